@@ -99,6 +99,7 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
     parent->Show();
     auto registry = PanelDisplayManager::Create(panel, wxString());
     const auto releases = std::make_shared<DeferredRelease>();
+    const auto openViews = std::make_shared<OpenViewList>();
     std::vector<double> oneShots, views, firstPictures;
     for (auto _ : state) {
         // The floor beside each run, so that both meet the same load.
@@ -107,12 +108,12 @@ void MeasureView(benchmark::State& state, const std::shared_ptr<Platte>& panel)
         state.ResumeTiming();
         const auto start = Clock::now();
         double firstPicture = 0;
-        Display3DWin::Open(registry, parent, "bench.plw", nullptr, releases, dialogs);
-        if (OpenViews().empty()) {
+        Display3DWin::Open(openViews, registry, parent, "bench.plw", nullptr, releases, dialogs);
+        if (openViews->empty()) {
             state.SkipWithError("the 3D view did not open");
             break;
         }
-        OCC3DFrame* frame = OpenViews().back().view->Frame();
+        OCC3DFrame* frame = openViews->back().view->Frame();
         while (frame->Canvas()->Shown().empty() || !frame->GetStatusBar()->GetStatusText(0).empty()) {
             wxTheApp->ProcessPendingEvents();
             wxYield();

@@ -62,7 +62,8 @@ std::shared_ptr<const Scripting::MCP::Server> MakeServer()
     const ScriptBuilder program = [state](const std::string& name, const std::string& arguments, std::string& error) {
         return BuildToolScript(FuzzSupport::FuzzSettings(), state->numbers, name, arguments, error);
     };
-    for (ToolDef& tool : BuildToolDefs(state, FuzzSupport::FuzzSettings().IniPath, executor, program, translate)) {
+    for (ToolDef& tool :
+         BuildToolDefs(state, FuzzSupport::FuzzSettings(), FuzzSupport::FuzzSettings().IniPath, executor, program)) {
         (*schemas)[tool.name] = tool.inputSchema;
         if (tool.name != "add_drill_hole")
             tools.push_back(std::move(tool));

@@ -92,6 +92,10 @@ public:
     // windows and options dialog.
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    // The open 3D views, which the main window is handed and opens its 3D
+    // views into, and which the 3D options' apply handler reaches; it
+    // outlives the main window and its views.
+    std::shared_ptr<Halvorn::PWCore::OpenViewList> openViews3D = std::make_shared<Halvorn::PWCore::OpenViewList>();
     // The open 3D export dialogs, which the main window is handed for its
     // canvases and its close, and which the exit joins after the main window
     // is gone (a canvas may start an export without a parent).

@@ -115,7 +115,11 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     context_->settingsStore = std::move(stores.settingsStore);
     context_->locale = std::move(stores.locale);
     Halvorn::PWCore::LoadDisplayOptions3D(context_->settingsStore.get(), *context_->displayOptions3D);
-    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Halvorn::PWCore::Display3DWin::ApplyOptionsToAll);
+    // The options dialog's "as default" reaches every 3D view of the
+    // context's list.
+    Halvorn::PWCore::InstallApplyDisplayOptions3D([](const Halvorn::PWCore::Win3DOptions& options3D) {
+        Halvorn::PWCore::Display3DWin::ApplyOptionsToAll(*wxGetApp().GetContext().openViews3D, options3D);
+    });
     InitLocale(context_->locale.get(), context_->settings);
 
     SetAppName(_("Platewright"));
@@ -149,6 +153,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS, context_->dialogHost.get());
     context_->mainFrame = mainFrame;
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
+    mainFrame->UseOpenViews3D(context_->openViews3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
     mainFrame->UseScriptSession(context_->scriptSession);
     mainFrame->LoadRememberedFolders();

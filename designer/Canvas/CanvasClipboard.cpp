@@ -63,8 +63,8 @@ void hvnCanvasPlatte::ClipboardCopy()
         return;
     wxTheClipboard->SetData(composite.release());
     wxTheClipboard->Close();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
 }
 
 void hvnCanvasPlatte::ClipboardPaste()

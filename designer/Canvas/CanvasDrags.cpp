@@ -205,8 +205,8 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
         }
         UpdateSelectionFrame(false);
         UpdateStatusText();
-        if (TheCanvasHost() != nullptr)
-            TheCanvasHost()->UpdateCommandStates();
+        if (host_ != nullptr)
+            host_->UpdateCommandStates();
         return;
     }
     const Halvorn::Point<long, 3u> point = snap_.CaughtOr(start);
@@ -215,7 +215,7 @@ void hvnCanvasPlatte::FinishDrag(bool shift, bool ctrl, bool alt)
         ZoomAt(pixel.x, pixel.y, 2.0, true);
         break;
     case PlaceElement:
-        SetStatusHint(wxString(), *wxBLACK);
+        SetStatusHint(host_, wxString(), *wxBLACK);
         select(panel->CreateElement(static_cast<std::uint32_t>(GetToolParameter()), GetEngravingShape(), point, true),
                false);
         break;
@@ -325,8 +325,8 @@ bool hvnCanvasPlatte::FinishBox(Halvorn::Point<long, 3u>& first, Halvorn::Point<
                            .Inflate(2, 2));
     }
     const bool moved = band_.Finish(first, second);
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->ShowStatusText(wxString(), 2);
+    if (host_ != nullptr)
+        host_->ShowStatusText(wxString(), 2);
     return moved;
 }
 
@@ -335,8 +335,8 @@ void hvnCanvasPlatte::ShowDragSize(const Halvorn::Point<long, 3u>& size)
     const int unit = view_->panel->GetSettings().Units;
     const wxString text = "DX(" + FormatLength(unit, static_cast<std::int32_t>(size.x), false) + "), DY(" +
                           FormatLength(unit, static_cast<std::int32_t>(size.y), false) + ")";
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->ShowStatusText(text, 2);
+    if (host_ != nullptr)
+        host_->ShowStatusText(text, 2);
 }
 
 void hvnCanvasPlatte::BeginMoveDrag(const Halvorn::Point<long, 3u>& start)
@@ -521,6 +521,6 @@ void hvnCanvasPlatte::DropMacro()
         break;
     }
     PanelChanged(false);
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->ShowStatusText(wxString(), 2);
+    if (host_ != nullptr)
+        host_->ShowStatusText(wxString(), 2);
 }

@@ -105,8 +105,8 @@ void hvnCanvasPlatte::EditPanelProperties()
     Halvorn::PWCore::Platte& panel = *view_->panel;
     panel.EditElement(panel.GetBorder(), true);
     PanelChanged();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateErrorPane(this);
+    if (host_ != nullptr)
+        host_->UpdateErrorPane(this);
     RecalcAndRefresh();
 }
 
@@ -117,8 +117,8 @@ void hvnCanvasPlatte::EditSelection()
         return;
     panel.EditSelectedElement();
     PanelChanged();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateErrorPane(this);
+    if (host_ != nullptr)
+        host_->UpdateErrorPane(this);
 }
 
 void hvnCanvasPlatte::InsertSelectedMacro(const Halvorn::Point<long, 3u>& point)

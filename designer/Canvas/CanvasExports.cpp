@@ -199,7 +199,7 @@ bool hvnCanvasPlatte::Export()
     case ExportGlb: {
         // The host's list keeps the program open while the export runs and
         // is joined at its exit; a canvas on its own lets it run unlisted.
-        CanvasHost* host = TheCanvasHost();
+        CanvasHost* host = host_;
         StartModelExport(host != nullptr ? &host->ExportDialogs() : nullptr,
                          host != nullptr ? host->HostWindow() : nullptr, GetPanel(), path, kind == ExportStep);
         return true;
@@ -326,9 +326,9 @@ bool hvnCanvasPlatte::ImportXmlFrom(const wxString& path)
         return false;
     AdoptPanel(panels.front());
     for (std::size_t i = 1; i < panels.size(); ++i) {
-        if (TheCanvasHost() == nullptr)
+        if (host_ == nullptr)
             break;
-        TheCanvasHost()->AddCanvasPage(wxString(), true, panels[i]);
+        host_->AddCanvasPage(wxString(), true, panels[i]);
         panels[i]->SetModified();
     }
     return true;

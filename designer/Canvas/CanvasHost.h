@@ -1,8 +1,8 @@
 // What a document canvas asks of the window around it: the status bar, the
 // panes it refreshes, the command states, the pages and the order position
-// commands. The main window implements it and installs itself at its start;
-// without one (a canvas on its own, as in the tests) nothing is installed,
-// and the canvas does without.
+// commands. The main window implements it and hands itself to each canvas it
+// makes; a canvas made without one (on its own, as in the tests) does
+// without.
 #pragma once
 
 #include "Geometry/Point.h"
@@ -114,8 +114,3 @@ public:
     // (micrometres).
     virtual void ImportFreeContour(const Halvorn::Point<long, 3u>& point) = 0;
 };
-
-// The installed window, or null.
-CanvasHost* TheCanvasHost();
-// Installs the window (null uninstalls it).
-void InstallCanvasHost(CanvasHost* host);

@@ -88,18 +88,18 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
     };
     if (code == WXK_TAB && event.ControlDown()) {
         event.Skip(false);
-        if (TheCanvasHost() != nullptr) {
+        if (host_ != nullptr) {
             if (event.ShiftDown())
-                TheCanvasHost()->SelectPreviousPage();
+                host_->SelectPreviousPage();
             else
-                TheCanvasHost()->SelectNextPage();
+                host_->SelectNextPage();
         }
         return;
     }
     if ((code == 'M' || code == 'm') && !event.ShiftDown() && !event.ControlDown()) {
         current_->ManualKey();
-        if (TheCanvasHost() != nullptr && TheCanvasHost()->ActiveCanvas() != nullptr)
-            TheCanvasHost()->ActiveCanvas()->SetFocus();
+        if (host_ != nullptr && host_->ActiveCanvas() != nullptr)
+            host_->ActiveCanvas()->SetFocus();
         return;
     }
     switch (code) {
@@ -140,18 +140,18 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
     case WXK_NUMPAD_SUBTRACT:
         if (admin) {
             event.Skip(false);
-            if (TheCanvasHost() != nullptr)
-                wxQueueEvent(TheCanvasHost()->HostWindow(), new wxCommandEvent(wxEVT_MENU, wxID_CLOSE));
+            if (host_ != nullptr)
+                wxQueueEvent(host_->HostWindow(), new wxCommandEvent(wxEVT_MENU, wxID_CLOSE));
         }
         return;
     case WXK_BACK:
         if (admin) {
             event.Skip(false);
-            if (TheCanvasHost() != nullptr) {
+            if (host_ != nullptr) {
                 auto* command = new wxCommandEvent(wxEVT_MENU, wxID_CLOSE_ALL);
                 if (event.ControlDown())
                     command->SetClientData(this);
-                wxQueueEvent(TheCanvasHost()->HostWindow(), command);
+                wxQueueEvent(host_->HostWindow(), command);
             }
         }
         return;
@@ -163,29 +163,29 @@ void hvnCanvasPlatte::OnKeyDown(wxKeyEvent& event)
         // The window's input method takes letters before the menus' own
         // accelerators see them: the keys the menus show without Ctrl or
         // Alt run their command from here.
-        if (!event.ControlDown() && !event.AltDown() && !event.MetaDown() && TheCanvasHost() != nullptr &&
-            TheCanvasHost()->RunPlainKeyShortcut(code, event.ShiftDown() ? wxACCEL_SHIFT : 0))
+        if (!event.ControlDown() && !event.AltDown() && !event.MetaDown() && host_ != nullptr &&
+            host_->RunPlainKeyShortcut(code, event.ShiftDown() ? wxACCEL_SHIFT : 0))
             event.Skip(false);
         return;
     }
     if (digit >= 1 && current_->TakeKeypadDigit(digit))
         return;
-    if (admin && TheCanvasHost() != nullptr)
-        TheCanvasHost()->OpenPositionByKey(digit == 0 ? 10 : digit);
+    if (admin && host_ != nullptr)
+        host_->OpenPositionByKey(digit == 0 ? 10 : digit);
 }
 
 void hvnCanvasPlatte::OpenNextFreeRevision()
 {
-    const OrderInfo* info = TheCanvasHost() != nullptr ? TheCanvasHost()->OrderLines() : nullptr;
+    const OrderInfo* info = host_ != nullptr ? host_->OrderLines() : nullptr;
     if (info == nullptr || info->OrderNumber() != identity_.GetOrderNumber())
         return;
     const OrderLine* line = info->FindLine(identity_.GetOrderLine());
     if (line == nullptr)
         return;
-    const int revision = TheCanvasHost()->FindFreeRevision(identity_.GetOrderNumber(), identity_.GetOrderLine(),
-                                                           line->GetInt("max_rev"));
+    const int revision =
+        host_->FindFreeRevision(identity_.GetOrderNumber(), identity_.GetOrderLine(), line->GetInt("max_rev"));
     if (revision > 0)
-        TheCanvasHost()->OpenOrderPosition(identity_.GetOrderLine(), identity_.GetOrderTestLevel(), revision);
+        host_->OpenOrderPosition(identity_.GetOrderLine(), identity_.GetOrderTestLevel(), revision);
 }
 
 void hvnCanvasPlatte::OnKeyUp(wxKeyEvent& event)

@@ -134,7 +134,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
                 // this load alone. A failed request leaves no lines: the
                 // line is not found.
                 OrderInfo ownLines;
-                OrderInfo* hostLines = TheCanvasHost() != nullptr ? TheCanvasHost()->OrderLines() : nullptr;
+                OrderInfo* hostLines = host_ != nullptr ? host_->OrderLines() : nullptr;
                 OrderInfo& info = hostLines != nullptr ? *hostLines : ownLines;
                 try {
                     const GlobalSettingsRecord& settings = GetPanel()->GetProgramSettings();
@@ -185,12 +185,12 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     }
     Border* outline = panel->GetBorder();
     outline->RebuildSurfaceCache();
-    if (TheCanvasHost() != nullptr) {
-        TheCanvasHost()->UpdatePageTitle(this);
-        TheCanvasHost()->SetFrameTitle(GetDisplayName());
+    if (host_ != nullptr) {
+        host_->UpdatePageTitle(this);
+        host_->SetFrameTitle(GetDisplayName());
         // An order document reappears in the recent files as its reference.
-        TheCanvasHost()->AddRecentFile(identity_.GetOrderReference().empty() ? view_->fileName.GetFullPath()
-                                                                             : identity_.GetOrderReference());
+        host_->AddRecentFile(identity_.GetOrderReference().empty() ? view_->fileName.GetFullPath()
+                                                                   : identity_.GetOrderReference());
     }
     panel->ClearModified(true);
     if (!outline->GetReplacedMaterialName().empty())
@@ -211,13 +211,13 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     ZoomToPanel();
     UpdateStatusText();
     UpdatePropertyPane(true);
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
     UpdateOrderDataPane();
     ShowLoadHints(*panel);
-    if (IsAdminMode(ProgramSettings().AdminFlags) && orderRetrieved && TheCanvasHost() != nullptr &&
-        TheCanvasHost()->GetOrderDataPane() != nullptr)
-        TheCanvasHost()->GetOrderDataPane()->LoadOrder();
+    if (IsAdminMode(ProgramSettings().AdminFlags) && orderRetrieved && host_ != nullptr &&
+        host_->GetOrderDataPane() != nullptr)
+        host_->GetOrderDataPane()->LoadOrder();
 
     if (IsAdminMode(ProgramSettings().AdminFlags) && panel->GetFineEngravingCount() > 0 &&
         !panel->IsCustomerMaterial() &&

@@ -39,10 +39,10 @@ Pt Difference(const Pt& a, const Pt& b)
     return {static_cast<std::int32_t>(a.x - b.x), static_cast<std::int32_t>(a.y - b.y)};
 }
 
-void ShowInStatusField(const wxString& text, int field)
+void ShowInStatusField(CanvasHost* host, const wxString& text, int field)
 {
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->ShowStatusText(text, field);
+    if (host != nullptr)
+        host->ShowStatusText(text, field);
 }
 
 } // namespace
@@ -60,7 +60,8 @@ void hvnCanvasPlatte::OnMouseEvent(wxMouseEvent& event)
     const Halvorn::PWCore::Platte& panel = *view_->panel;
     const int unit = panel.GetSettings().Units;
     const Pt shown = Difference(mouse_.GetSnapped(), panel.GetSettings().Origin);
-    ShowInStatusField("X(" + FormatLength(unit, static_cast<std::int32_t>(shown.x), false) + "), Y(" +
+    ShowInStatusField(host_,
+                      "X(" + FormatLength(unit, static_cast<std::int32_t>(shown.x), false) + "), Y(" +
                           FormatLength(unit, static_cast<std::int32_t>(shown.y), false) + ")",
                       0);
     if (snap_.IsActive() && !panning_.IsRunning())
@@ -122,8 +123,8 @@ void hvnCanvasPlatte::BeginCandidateChoice()
         if (!choice_.WasShiftHeld()) {
             panel->ClearSelection(0);
             UpdateSelectionFrame(false);
-            if (TheCanvasHost() != nullptr)
-                TheCanvasHost()->UpdateCommandStates();
+            if (host_ != nullptr)
+                host_->UpdateCommandStates();
             UpdateStatusText();
         }
         return;
@@ -199,8 +200,8 @@ void hvnCanvasPlatte::EndHighlight(bool cancel)
     }
     UpdateSelectionFrame(false);
     UpdateStatusText();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
     UpdatePropertyPane(true);
 }
 

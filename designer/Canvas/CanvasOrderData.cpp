@@ -101,7 +101,7 @@ void hvnCanvasPlatte::UpdateOrderDataPane()
 {
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = GetPanel();
     const Halvorn::PWCore::Border* outline = panel->GetBorder();
-    hvnAuftragsdaten* pane = TheCanvasHost() != nullptr ? TheCanvasHost()->GetOrderDataPane() : nullptr;
+    hvnAuftragsdaten* pane = host_ != nullptr ? host_->GetOrderDataPane() : nullptr;
     if (outline == nullptr || pane == nullptr)
         return;
     wxArrayString labels;

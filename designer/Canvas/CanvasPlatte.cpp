@@ -70,10 +70,11 @@ public:
 
 void FnUpdateOnModif::Call(bool)
 {
-    if (TheCanvasHost() == nullptr)
+    CanvasHost* host = canvas_->Host();
+    if (host == nullptr)
         return;
-    TheCanvasHost()->SetFrameTitle(canvas_->GetDisplayName());
-    TheCanvasHost()->UpdatePageTitle(canvas_);
+    host->SetFrameTitle(canvas_->GetDisplayName());
+    host->UpdatePageTitle(canvas_);
 }
 
 const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
@@ -82,10 +83,11 @@ const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas)
 }
 
 hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs)
+                                 std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs,
+                                 CanvasHost* host)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, wxHSCROLL | wxVSCROLL | wxSUNKEN_BORDER, "panel"),
-      view_(std::move(view)), dialogs_(dialogs), screenArea_(std::make_unique<TDrawAreaCTX>()), observer_(this),
-      selecting_(*this), inserting_(*this), zooming_(*this), measuring_(*this), originSetting_(*this)
+      view_(std::move(view)), dialogs_(dialogs), host_(host), screenArea_(std::make_unique<TDrawAreaCTX>()),
+      observer_(this), selecting_(*this), inserting_(*this), zooming_(*this), measuring_(*this), originSetting_(*this)
 {
     // The view's tile caches, kept alive by the view the canvas holds.
     screenArea_->SetBitmapCaches(std::shared_ptr<PageBitmapCaches>(view_, &view_->bitmapCaches));
@@ -97,8 +99,8 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     panel.EditHook = [&dialogs](Halvorn::PWCore::Element& element) { return ShowElementDialog(dialogs, element); };
     panel.AddObserver(&observer_);
     OpenCanvases().Add(this);
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->SetActiveCanvas(this);
+    if (host_ != nullptr)
+        host_->SetActiveCanvas(this);
     SetDropTarget(new hvnCanvasDropTarget);
     SetMinSize(wxSize(50, 50));
     // A screen height of 0 (no display) keeps the aspect 1.
@@ -171,10 +173,10 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     selection_.Clear();
     OpenCanvases().Remove(this);
     view_->Remove({display2D_.get(), false});
-    if (TheCanvasHost() != nullptr && TheCanvasHost()->ActiveCanvas() == this)
-        TheCanvasHost()->SetActiveCanvas(nullptr);
-    if (TheCanvasHost() != nullptr && TheCanvasHost()->GetSelectedCanvas() == this)
-        TheCanvasHost()->SetSelectedCanvas(nullptr);
+    if (host_ != nullptr && host_->ActiveCanvas() == this)
+        host_->SetActiveCanvas(nullptr);
+    if (host_ != nullptr && host_->GetSelectedCanvas() == this)
+        host_->SetSelectedCanvas(nullptr);
 }
 
 std::shared_ptr<Halvorn::PWCore::Platte> hvnCanvasPlatte::GetPanel() const
@@ -195,11 +197,11 @@ wxString hvnCanvasPlatte::GetFileName() const
 void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
 {
     hasFocus_ = true;
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->SetActiveCanvas(this);
+    if (host_ != nullptr)
+        host_->SetActiveCanvas(this);
     SetScriptFrontpanel(view_->panel, view_->documentName, this);
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->SetAcceleratorsWanted(true);
+    if (host_ != nullptr)
+        host_->SetAcceleratorsWanted(true);
     event.Skip();
 }
 
@@ -209,8 +211,8 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
     // The snap keys of an armed insert tool go with the focus too: left in
     // the window's accelerators, they would take the digits typed into the
     // property pane.
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->SetAcceleratorLabels(false, true);
+    if (host_ != nullptr)
+        host_->SetAcceleratorLabels(false, true);
     // The keys released elsewhere never reach the canvas.
     keys_.LoseCtrlAndAlt();
     UpdateStatusText();
@@ -219,7 +221,7 @@ void hvnCanvasPlatte::OnKillFocus(wxFocusEvent& event)
 
 void hvnCanvasPlatte::OnContextMenu(wxContextMenuEvent&)
 {
-    wxMenu* menu = TheCanvasHost() != nullptr ? TheCanvasHost()->GetElementContextMenu() : nullptr;
+    wxMenu* menu = host_ != nullptr ? host_->GetElementContextMenu() : nullptr;
     if (choice_.GetHighlighted() >= 0 || tool_.GetTool() != SelectionTool || menu == nullptr)
         return;
     PopupMenu(menu);
@@ -239,7 +241,7 @@ void hvnCanvasPlatte::RequestDeferredFocus()
 
 void hvnCanvasPlatte::OnDeferredFocus(wxCommandEvent&)
 {
-    if (TheCanvasHost() != nullptr && TheCanvasHost()->GetSelectedCanvas() == this)
+    if (host_ != nullptr && host_->GetSelectedCanvas() == this)
         SetFocus();
 }
 
@@ -254,13 +256,13 @@ void hvnCanvasPlatte::OnCloseWindow(wxCloseEvent& event)
     // close processing.
     if (event.CanVeto())
         event.Veto();
-    if (!AskSaveChanges(ClosingFile) || TheCanvasHost() == nullptr)
+    if (!AskSaveChanges(ClosingFile) || host_ == nullptr)
         return;
     // Closing the page destroys this canvas: not inside its own handler.
     wxWeakRef<hvnCanvasPlatte> self(this);
-    TheCanvasHost()->HostWindow()->CallAfter([self] {
-        if (self && TheCanvasHost() != nullptr)
-            TheCanvasHost()->ClosePage(self.get());
+    host_->HostWindow()->CallAfter([self] {
+        if (self && self->Host() != nullptr)
+            self->Host()->ClosePage(self.get());
     });
 }
 
@@ -305,12 +307,12 @@ void hvnCanvasPlatte::PanelChanged(bool quiet)
     }
     if (!quiet) {
         UpdateStatusText();
-        if (TheCanvasHost() != nullptr)
-            TheCanvasHost()->UpdateCommandStates();
+        if (host_ != nullptr)
+            host_->UpdateCommandStates();
     }
     view_->RedrawActiveModels();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateErrorPane(TheCanvasHost()->ActiveCanvas());
+    if (host_ != nullptr)
+        host_->UpdateErrorPane(host_->ActiveCanvas());
 }
 
 void hvnCanvasPlatte::OnSize(wxSizeEvent& event)
@@ -369,8 +371,8 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
     // (refreshed after a script's run over every document, changed by the
     // tool server, made before its page is chosen) leaves them alone, so
     // that an edit in the pane never reaches a page that is not shown.
-    if (TheCanvasHost() != nullptr) {
-        const hvnCanvasPlatte* shown = TheCanvasHost()->GetShownCanvas();
+    if (host_ != nullptr) {
+        const hvnCanvasPlatte* shown = host_->GetShownCanvas();
         if (shown != nullptr && shown != this)
             return;
     }
@@ -381,8 +383,8 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
         pane->Origin = view_->panel->GetSettings().Origin;
         pane->UpdateProperties();
     }
-    if (selectErrorRows && TheCanvasHost() != nullptr && TheCanvasHost()->GetErrorList() != nullptr)
-        TheCanvasHost()->GetErrorList()->SelectRowsOfElements(view_->panel->GetSelection());
+    if (selectErrorRows && host_ != nullptr && host_->GetErrorList() != nullptr)
+        host_->GetErrorList()->SelectRowsOfElements(view_->panel->GetSelection());
 }
 
 void hvnCanvasPlatte::SetProductionHelperMode(int mode)

@@ -56,6 +56,7 @@
 class DialogHost;
 struct GlobalSettingsRecord;
 
+class CanvasHost;
 class GripList;
 class TDrawAreaCTX;
 class hvnCanvasPlatte;
@@ -105,15 +106,25 @@ public:
     using enum CanvasTool::CoordinateInput;
 
     // The canvas of the view's panel, named "panel", white, scrolled in
-    // steps of 5 pixels. It becomes the current canvas and joins the open
-    // canvases (it leaves both when destroyed), installs the element dialog
-    // as the panel's edit hook and observes the panel's modified flag. It
-    // starts with the selection tool, mouse input, zoom 500 micrometres per
-    // pixel and the untitled flag set. The dialogs it opens, its panel's
-    // included, are handed the dialogs' host (which must outlive it).
+    // steps of 5 pixels, reporting to the host (the window that made it;
+    // none for a canvas on its own, which does without). It becomes its
+    // host's active canvas and joins the open canvases (it leaves both when
+    // destroyed), installs the element dialog as the panel's edit hook and
+    // observes the panel's modified flag. It starts with the selection tool,
+    // mouse input, zoom 500 micrometres per pixel and the untitled flag set.
+    // The dialogs it opens, its panel's included, are handed the dialogs'
+    // host (which must outlive it).
     hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs);
+                    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view, DialogHost& dialogs,
+                    CanvasHost* host = nullptr);
     ~hvnCanvasPlatte() override;
+
+    // The window the canvas reports to, which its parts and tools ask for
+    // the status bar, the panes and the pages; null for none.
+    CanvasHost* Host() const { return host_; }
+    // The host goes before the canvas (a window destroying its pages): the
+    // canvas does without from now on.
+    void ForgetHost() { host_ = nullptr; }
 
     // --- The document -------------------------------------------------------------
     const std::shared_ptr<Halvorn::PWCore::PanelDisplayManager>& GetView() const { return view_; }
@@ -880,6 +891,8 @@ private:
     // canvas.
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     DialogHost& dialogs_;
+    // The window the canvas reports to; null for none.
+    CanvasHost* host_;
     // The screen drawing area and the 2D display on it, which the panel
     // picture is drawn through.
     std::unique_ptr<TDrawAreaCTX> screenArea_;

@@ -250,10 +250,10 @@ bool hvnCanvasPlatte::WriteDocumentFile()
         return false;
     }
     identity_.SetUntitled(false);
-    SetStatusHint(_("Datei wurde gespeichert."), *wxBLACK);
-    if (TheCanvasHost() != nullptr) {
-        TheCanvasHost()->UpdatePageTitle(this);
-        TheCanvasHost()->SetFrameTitle(GetDisplayName());
+    SetStatusHint(host_, _("Datei wurde gespeichert."), *wxBLACK);
+    if (host_ != nullptr) {
+        host_->UpdatePageTitle(this);
+        host_->SetFrameTitle(GetDisplayName());
     }
     return true;
 }
@@ -287,8 +287,8 @@ bool hvnCanvasPlatte::SaveAs()
     view_->fileName = wxFileName(path);
     view_->documentName = view_->fileName.GetName();
     if (Save(previousIdentity.IsUntitled())) {
-        if (TheCanvasHost() != nullptr)
-            TheCanvasHost()->AddRecentFile(view_->fileName.GetFullPath());
+        if (host_ != nullptr)
+            host_->AddRecentFile(view_->fileName.GetFullPath());
         return true;
     }
     view_->fileName = previousName;
@@ -346,7 +346,7 @@ bool hvnCanvasPlatte::SaveOrder()
     if (wxString(reply).Trim(true) == "OK") {
         if (withGraphics)
             panel.GetGraphFiles().MarkExternalStored();
-        SetStatusHint(_("Datei wurde gespeichert."), *wxBLACK);
+        SetStatusHint(host_, _("Datei wurde gespeichert."), *wxBLACK);
         return true;
     }
     wxLogError("%s", _("Fehler beim Speichern: ") + reply);

@@ -173,10 +173,10 @@ bool hvnCanvasPlatte::ContainsHelpElement() const
 
 void hvnCanvasPlatte::UpdateStatusText()
 {
-    if (TheCanvasHost() != nullptr && TheCanvasHost()->HostWindow()->IsBeingDeleted())
+    if (host_ != nullptr && host_->HostWindow()->IsBeingDeleted())
         return;
     UpdateCursor(0);
     wxColour colour;
     const wxString text = StatusHintText(colour);
-    SetStatusHint(text, colour);
+    SetStatusHint(host_, text, colour);
 }

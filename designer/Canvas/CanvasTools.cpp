@@ -16,16 +16,16 @@ void hvnCanvasPlatte::SelectTool(int type, int parameter)
         EndHighlight(true);
     tool_.ChooseElementTool(type);
     TakeChosenTool();
-    if (type == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject) && TheCanvasHost() != nullptr) {
-        TheCanvasHost()->GetAuiManager().GetPane("Macros").Show();
-        TheCanvasHost()->GetAuiManager().Update();
+    if (type == static_cast<int>(Halvorn::PWCore::ElementTypeNumber::MacroObject) && host_ != nullptr) {
+        host_->GetAuiManager().GetPane("Macros").Show();
+        host_->GetAuiManager().Update();
     }
     inserting_.Choose(type, parameter, Halvorn::PWCore::GetElementTypeName(type));
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
     UpdateCursor(0);
 }
 
@@ -37,8 +37,8 @@ void hvnCanvasPlatte::StartZoomMode()
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
 }
 
 void hvnCanvasPlatte::StartMeasureMode()
@@ -49,8 +49,8 @@ void hvnCanvasPlatte::StartMeasureMode()
     measuring_.ClearPoints();
     UpdateCapture();
     UpdateSnapMarker();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
     UpdateStatusText();
 }
 
@@ -62,16 +62,16 @@ void hvnCanvasPlatte::StartOriginMode()
     UpdateCapture();
     UpdateSnapMarker();
     UpdateStatusText();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
 }
 
 void hvnCanvasPlatte::SetCoordinateInputMode(int mode)
 {
     if (tool_.ChooseInputMode(mode))
         ManualCoordinateEntry();
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->UpdateCommandStates();
+    if (host_ != nullptr)
+        host_->UpdateCommandStates();
     UpdateCapture();
     UpdateSnapMarker();
 }

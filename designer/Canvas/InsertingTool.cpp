@@ -79,11 +79,11 @@ void InsertingTool::InsertElement(const Halvorn::Point<long, 3u>& point, bool se
         return;
     }
     if (type == static_cast<int>(Types::DXFContour)) {
-        if (TheCanvasHost() != nullptr)
-            TheCanvasHost()->ImportFreeContour(point);
+        if (canvas_.Host() != nullptr)
+            canvas_.Host()->ImportFreeContour(point);
         return;
     }
-    SetStatusHint(wxString(), *wxBLACK);
+    SetStatusHint(canvas_.Host(), wxString(), *wxBLACK);
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = canvas_.GetPanel();
     const std::vector<Halvorn::PWCore::Element*> before = panel->GetSelection();
     Halvorn::PWCore::Element* created =

@@ -43,8 +43,8 @@ void MeasuringTool::Click()
 {
     if (measurement_.IsRunning()) {
         measurement_.SetRunning(false);
-        if (TheCanvasHost() != nullptr) {
-            wxAuiManager& aui = TheCanvasHost()->GetAuiManager();
+        if (canvas_.Host() != nullptr) {
+            wxAuiManager& aui = canvas_.Host()->GetAuiManager();
             wxAuiPaneInfo& pane = aui.GetPane("MeasureValues");
             if (pane.IsOk() && !pane.IsShown()) {
                 const wxAuiPaneInfo& properties = aui.GetPane("Properties");
@@ -57,10 +57,10 @@ void MeasuringTool::Click()
                 pane.Show();
                 aui.Update();
             }
-            const hvnCanvasPlatte* active = TheCanvasHost()->ActiveCanvas();
-            TheCanvasHost()->UpdateMeasureValues(measurement_.GetFirst(), measurement_.GetSecond(),
-                                                 active != nullptr ? active->GetPanel()->GetSettings().Units
-                                                                   : canvas_.GetPanel()->GetSettings().Units);
+            const hvnCanvasPlatte* active = canvas_.Host()->ActiveCanvas();
+            canvas_.Host()->UpdateMeasureValues(measurement_.GetFirst(), measurement_.GetSecond(),
+                                                active != nullptr ? active->GetPanel()->GetSettings().Units
+                                                                  : canvas_.GetPanel()->GetSettings().Units);
         }
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "Canvas/CanvasHost.h"
 
-void SetStatusHint(const wxString& text, const wxColour& colour)
+void SetStatusHint(CanvasHost* host, const wxString& text, const wxColour& colour)
 {
-    if (TheCanvasHost() != nullptr)
-        TheCanvasHost()->ShowStatusHint(text, colour);
+    if (host != nullptr)
+        host->ShowStatusHint(text, colour);
 }

@@ -24,16 +24,16 @@ int untitledCount = 0;
 
 // The canvas of a new page on a new view of the panel (a new panel of the
 // view's own on the program's settings record when it is empty) under the
-// name, which hands its dialogs the window's dialogs' host; the panel's
-// contour drawings read with the reader.
-hvnCanvasPlatte* NewCanvas(wxAuiNotebook* notebook, const GlobalSettingsRecord& settings, DialogHost& dialogs,
-                           const std::shared_ptr<Halvorn::PWCore::Platte>& panel, const wxString& name,
-                           const std::shared_ptr<const ContourDrawingReader>& contourDrawings)
+// name, reporting to the window and handing its dialogs the window's
+// dialogs' host; the panel's contour drawings read with the reader.
+hvnCanvasPlatte* NewCanvas(MainFrame& frame, const std::shared_ptr<Halvorn::PWCore::Platte>& panel,
+                           const wxString& name, const std::shared_ptr<const ContourDrawingReader>& contourDrawings)
 {
     using Halvorn::PWCore::PanelDisplayManager;
-    auto view = panel ? PanelDisplayManager::Create(panel, name) : PanelDisplayManager::Create(settings, name);
+    auto view = panel ? PanelDisplayManager::Create(panel, name) : PanelDisplayManager::Create(frame.Settings(), name);
     view->panel->GetContourFiles().SetDrawingReader(contourDrawings);
-    return new hvnCanvasPlatte(notebook, wxDefaultPosition, wxDefaultSize, std::move(view), dialogs);
+    return new hvnCanvasPlatte(frame.GetNotebook(), wxDefaultPosition, wxDefaultSize, std::move(view), frame.Dialogs(),
+                               &frame);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ hvnCanvasPlatte* DocumentPages::AddCanvasPage(const wxString& name, bool untitle
     if (!panel)
         throw Halvorn::Bug("Panel is not supposed to be null.", wxString());
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas = NewCanvas(notebook, frame_.Settings(), frame_.Dialogs(), panel, name, contourDrawings_);
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, panel, name, contourDrawings_);
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, canvas->GetDisplayName(), true);
     canvas->SetFocus();
@@ -96,8 +96,7 @@ std::shared_ptr<Halvorn::PWCore::Platte> DocumentPages::CreateNewPanel()
 hvnCanvasPlatte* DocumentPages::AddEmptyPage(const wxString& tabText)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
-    hvnCanvasPlatte* canvas =
-        NewCanvas(notebook, frame_.Settings(), frame_.Dialogs(), nullptr, wxString(), contourDrawings_);
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, nullptr, wxString(), contourDrawings_);
     notebook->AddPage(canvas, tabText, true);
     return canvas;
 }
@@ -106,8 +105,7 @@ hvnCanvasPlatte* DocumentPages::Open(const wxString& text, bool untitled)
 {
     wxAuiNotebook* notebook = frame_.GetNotebook();
     wxWindow* shownBefore = frame_.GetShownCanvas();
-    hvnCanvasPlatte* canvas =
-        NewCanvas(notebook, frame_.Settings(), frame_.Dialogs(), nullptr, wxString(), contourDrawings_);
+    hvnCanvasPlatte* canvas = NewCanvas(frame_, nullptr, wxString(), contourDrawings_);
     canvas->SetUntitled(untitled);
     notebook->AddPage(canvas, text, true);
     if (!canvas->Load(text, hideLoadProgressBar_)) {

@@ -1,6 +1,7 @@
 #include "MainWin/MainWin.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
 #include "Canvas/ToolCursors.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/Actions/ActionMenus.h"
@@ -169,8 +170,11 @@ MainFrame::~MainFrame()
     FreeToolCursors();
     if (auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager)))
         manager->Close(false);
-    if (TheCanvasHost() == this)
-        InstallCanvasHost(nullptr);
+    // The pages go with the window's children, after this window's own
+    // part: they report to it no more.
+    for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
+        if (canvas->Host() == this)
+            canvas->ForgetHost();
 }
 
 // The main window's event table, in its order: the first entry of an

@@ -25,6 +25,7 @@
 #include "MainWin/RecentFiles.h"
 #include "MainWin/ScriptButton.h"
 
+#include "View3D/OpenViewList.h"
 #include "dlgOther/Panes/TiledPanel.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
@@ -111,8 +112,8 @@ public:
     // fixed order.
     void CreateControls();
 
-    // Makes this the host of its canvases; only then do the snap tools
-    // follow the plain-key labels.
+    // Makes this the program's main window; only then do the snap tools
+    // follow the plain-key labels. Its canvases report to it either way.
     void BecomeTheMainFrame();
 
     // --- Canvas host ------------------------------------------------------------
@@ -274,6 +275,12 @@ public:
     // one of the defaults; never null.
     const std::shared_ptr<Halvorn::PWCore::Win3DOptions>& DisplayOptions3D() const { return displayOptions3D_; }
     void UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options);
+    // The list the 3D views open into, which names their window states:
+    // the one handed over (the program's context hands its own, which
+    // outlives the window and its views), until then one of the window's
+    // own; never null.
+    const std::shared_ptr<Halvorn::PWCore::OpenViewList>& OpenViews3D() const { return openViews3D_; }
+    void UseOpenViews3D(std::shared_ptr<Halvorn::PWCore::OpenViewList> views);
     // The program's script session, which the script windows, the tool
     // server and the canvases reach through the scripts' host window that
     // this installs: the one handed over (the program's context hands its
@@ -443,10 +450,11 @@ private:
     wxAuiManager aui_;
     std::unique_ptr<DocumentNotebook> documents_;
     StatusBar* statusBar_ = nullptr;
-    // Whether BecomeTheMainFrame made this the host of its canvases.
+    // Whether BecomeTheMainFrame made this the program's main window.
     bool hostsCanvases_ = false;
     std::shared_ptr<Halvorn::PWCore::Win3DOptions> displayOptions3D_ =
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
+    std::shared_ptr<Halvorn::PWCore::OpenViewList> openViews3D_ = std::make_shared<Halvorn::PWCore::OpenViewList>();
     std::shared_ptr<ExportDialogList> exportDialogs_;
     std::shared_ptr<Scripting::ScriptSession> scriptSession_;
     // Made by the first MacroFiles.

@@ -14,7 +14,6 @@
 
 void MainFrame::BecomeTheMainFrame()
 {
-    InstallCanvasHost(this);
     hostsCanvases_ = true;
 }
 

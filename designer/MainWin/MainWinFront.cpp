@@ -442,3 +442,9 @@ void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOption
     if (options != nullptr)
         displayOptions3D_ = std::move(options);
 }
+
+void MainFrame::UseOpenViews3D(std::shared_ptr<Halvorn::PWCore::OpenViewList> views)
+{
+    if (views != nullptr)
+        openViews3D_ = std::move(views);
+}

@@ -269,7 +269,7 @@ void ViewCommands::OnToggleErrorList(wxCommandEvent& event)
 void ViewCommands::OnView3D(wxCommandEvent&)
 {
     if (frame_.ActiveCanvas() != nullptr)
-        Halvorn::PWCore::Display3DWin::Open(frame_.ActiveCanvas()->GetView(), &frame_,
+        Halvorn::PWCore::Display3DWin::Open(frame_.OpenViews3D(), frame_.ActiveCanvas()->GetView(), &frame_,
                                             frame_.ActiveCanvas()->GetDisplayName(), frame_.DisplayOptions3D(),
                                             frame_.ExportDialogs().Releases(), frame_.Dialogs());
 }

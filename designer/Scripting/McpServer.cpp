@@ -629,16 +629,12 @@ void RunServer(const McpServerOptions& options)
                                                          std::string& error) {
             return BuildToolScript(settings, state->numbers, tool, arguments, error);
         };
-        const ScriptBuilder translate = [&settings, state](const std::string& tool, const std::string& arguments,
-                                                           std::string& error) {
-            return ToolCallToScript(settings, state->numbers, tool, arguments, error);
-        };
         std::vector<ToolDef> tools;
         if (options.buildTools) {
             tools = options.buildTools(executor, builder);
             CompileToolSchemas(tools, nullptr);
         } else {
-            tools = BuildToolDefs(state, wxString::FromUTF8(options.configurationFolder), executor, builder, translate,
+            tools = BuildToolDefs(state, settings, wxString::FromUTF8(options.configurationFolder), executor, builder,
                                   ExecuteJsPieceOnUiThread, read);
         }
         // Connection threads hold a share, so the server outlives the last.

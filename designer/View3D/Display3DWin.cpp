@@ -40,12 +40,6 @@ constexpr long FrameStyle = wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINI
 
 } // namespace
 
-std::list<OpenView>& OpenViews()
-{
-    static std::list<OpenView> views;
-    return views;
-}
-
 void Display3DWinAnswer::Answer(BuildResult& result, const BuildProgress& progress)
 {
     std::lock_guard lock(mutex_);
@@ -87,13 +81,13 @@ void Display3DWinError::Detach()
     owner_ = nullptr;
 }
 
-Display3DWin::Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                           std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases,
-                           DialogHost& dialogs)
+Display3DWin::Display3DWin(const std::shared_ptr<OpenViewList>& views, std::shared_ptr<PanelDisplayManager> registry,
+                           wxWindow* parent, const wxString& stateName, std::shared_ptr<Win3DOptions> options,
+                           std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs)
     : releases_(std::move(releases)),
-      context_(std::make_shared<ViewContext>(
-          ViewContext{std::move(registry), nullptr,
-                      options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions)})),
+      context_(std::make_shared<ViewContext>(ViewContext{
+          std::move(registry), nullptr,
+          options != nullptr ? std::move(options) : std::make_shared<Win3DOptions>(DefaultWin3DOptions), views})),
       settingsStore_(dialogs.ProgramSettingsStore())
 {
     frame_ = new OCC3DFrame(dialogs, parent, 10000, wxGetTranslation("3D-Ansicht"), wxDefaultPosition, wxSize(600, 500),
@@ -151,19 +145,20 @@ Display3DWin::~Display3DWin()
     context_.reset();
 }
 
-void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
+void Display3DWin::Open(const std::shared_ptr<OpenViewList>& views,
+                        const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
                         const wxString& displayName, std::shared_ptr<Win3DOptions> options,
                         std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs)
 {
-    if (registry == nullptr)
+    if (registry == nullptr || views == nullptr)
         return;
     if (Display* existing = registry->FindModelBuilder()) {
         registry->Redraw(*existing);
-        RaiseViews(registry->panel);
+        RaiseViews(*views, registry->panel);
         return;
     }
     std::shared_ptr<Display3DWin> view =
-        std::make_shared<Display3DWin>(registry, parent, wxString::Format("3D-%zu", OpenViews().size() + 1),
+        std::make_shared<Display3DWin>(views, registry, parent, wxString::Format("3D-%zu", views->size() + 1),
                                        std::move(options), std::move(releases), dialogs);
     // The builder's worker builds the model while the viewer starts.
     registry->Redraw(*view->builder_);
@@ -186,34 +181,34 @@ void Display3DWin::Open(const std::shared_ptr<PanelDisplayManager>& registry, wx
     arrived.SetInt(view->build_);
     view->OnAnswerEvent(arrived);
     wxSafeYield();
-    OpenViews().push_back({view.get(), view});
-    SetPanelTitle(registry->panel, displayName);
+    views->push_back({view.get(), view});
+    SetPanelTitle(*views, registry->panel, displayName);
     view->frame_->Show(true);
     // The greeting with the mouse and keys, unless the user switched it off.
     view->frame_->ShowQuickInfo(false);
 }
 
-void Display3DWin::SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name)
+void Display3DWin::SetPanelTitle(const OpenViewList& views, const std::shared_ptr<Platte>& panel, const wxString& name)
 {
-    for (const OpenView& open : OpenViews())
+    for (const OpenView& open : views)
         if (open.view->context_->registry->panel == panel && open.view->frame_->GetStatusBar() != nullptr)
             open.view->frame_->GetStatusBar()->SetStatusText(" " + name, 1);
 }
 
-void Display3DWin::RaiseViews(const std::shared_ptr<Platte>& panel)
+void Display3DWin::RaiseViews(const OpenViewList& views, const std::shared_ptr<Platte>& panel)
 {
     try {
-        for (const OpenView& open : OpenViews())
+        for (const OpenView& open : views)
             if (open.view->context_->registry->panel == panel)
                 open.view->frame_->Raise();
     } catch (...) {
     }
 }
 
-void Display3DWin::ApplyOptionsToAll(const Win3DOptions& options)
+void Display3DWin::ApplyOptionsToAll(const OpenViewList& views, const Win3DOptions& options)
 {
     try {
-        for (const OpenView& open : OpenViews())
+        for (const OpenView& open : views)
             open.view->frame_->Canvas()->ApplyOptions(options, -1);
     } catch (...) {
     }
@@ -223,8 +218,11 @@ void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
 {
     if (context.registry != nullptr && context.builder != nullptr)
         context.registry->Remove({context.builder, false});
+    const std::shared_ptr<OpenViewList> list = context.views.lock();
+    if (list == nullptr)
+        return;
+    OpenViewList& views = *list;
     unsigned position = 1;
-    auto& views = OpenViews();
     for (auto it = views.begin(); it != views.end(); ++it, ++position) {
         if (!(*it->view->context_ == context))
             continue;
@@ -240,7 +238,10 @@ void Display3DWin::CloseView(const ViewContext& context, bool closeFrame)
 
 void Display3DWin::CancelBuild(const ViewContext& context)
 {
-    for (const OpenView& open : OpenViews()) {
+    const std::shared_ptr<OpenViewList> views = context.views.lock();
+    if (views == nullptr)
+        return;
+    for (const OpenView& open : *views) {
         Display3DWin& view = *open.view;
         if (!(*view.context_ == context) || !view.builder_)
             continue;

@@ -1,15 +1,16 @@
 // The 3D views of the open panels: each view's controller ties its window
 // to a progressive model builder registered (inactive) in the panel view,
 // takes the builder's answers and errors over to the GUI thread and shows
-// them. The program-wide list of open views lives here.
+// them. The list of open views is its owner's (the design program's
+// context hands its own to the main window), handed to each view.
 #pragma once
 
 #include "Model3D/BuildAnswers.h"
 #include "Model3D/Model3dBuilder.h"
+#include "View3D/OpenViewList.h"
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <mutex>
 
@@ -24,17 +25,23 @@ class DeferredRelease;
 class OCC3DFrame;
 class PanelDisplayManager;
 class Platte;
-class Display3DWin;
 
-// What a controller shares with its window: the panel view and the view's
-// builder (not owned).
+// What a controller shares with its window: the panel view, the view's
+// builder (not owned) and the list of open views it is in.
 struct ViewContext {
     std::shared_ptr<PanelDisplayManager> registry;
     Model3dBuilder* builder = nullptr;
     // The record the window starts from and its settings change "as
     // default", shared with the main window.
     std::shared_ptr<Win3DOptions> options;
-    friend bool operator==(const ViewContext&, const ViewContext&) = default;
+    // The list the view is in, which its owner keeps; expired once the
+    // owner has let it go.
+    std::weak_ptr<OpenViewList> views;
+    // The same panel view, builder and options record.
+    friend bool operator==(const ViewContext& a, const ViewContext& b)
+    {
+        return a.registry == b.registry && a.builder == b.builder && a.options == b.options;
+    }
 };
 
 // The builder's answers, kept until the GUI thread shows them: only the last
@@ -83,10 +90,12 @@ public:
     // its state restored under the name from the host's settings store; 600
     // × 500 when none is stored or without store), the builder, and
     // registers the builder inactive in the panel view; StartViewer sets the
-    // window up. Its builders go to the
-    // releases (which it shares) when they are done with.
-    Display3DWin(std::shared_ptr<PanelDisplayManager> registry, wxWindow* parent, const wxString& stateName,
-                 std::shared_ptr<Win3DOptions> options, std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs);
+    // window up. Its builders go to the releases (which it shares) when they
+    // are done with. The view belongs in the list (its maker enters it),
+    // which its closing leaves.
+    Display3DWin(const std::shared_ptr<OpenViewList>& views, std::shared_ptr<PanelDisplayManager> registry,
+                 wxWindow* parent, const wxString& stateName, std::shared_ptr<Win3DOptions> options,
+                 std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs);
     // Starts the window's viewer and shows the window, expecting the model
     // (OCC3DFrame::ExpectModel). Throws when the viewer cannot start:
     // the builder has then left the panel view and its answers, and the
@@ -96,8 +105,8 @@ public:
     ~Display3DWin() override;
 
     // The "3D-Ansicht" command: rebuilds and raises the panel view's 3D view
-    // when it has one; otherwise opens one ("3D-%zu" of the open views plus
-    // 1), mints the panel into its builder, so that the model is built while
+    // when it has one; otherwise opens one into the list of open views
+    // ("3D-%zu" of the list's views plus 1), mints the panel into its builder, so that the model is built while
     // the viewer starts, titles it with the display name and shows it, with
     // the model when it came while the viewer started. A
     // viewer that cannot start is logged and boxed; no view is left behind
@@ -106,26 +115,29 @@ public:
     // settings store of the dialogs' host (none: nowhere), whose help and
     // store its help, hints and options use. Its builders are released off the GUI
     // thread by the releases (the program's, which it shares).
-    static void Open(const std::shared_ptr<PanelDisplayManager>& registry, wxWindow* parent,
-                     const wxString& displayName, std::shared_ptr<Win3DOptions> options,
+    static void Open(const std::shared_ptr<OpenViewList>& views, const std::shared_ptr<PanelDisplayManager>& registry,
+                     wxWindow* parent, const wxString& displayName, std::shared_ptr<Win3DOptions> options,
                      std::shared_ptr<DeferredRelease> releases, DialogHost& dialogs);
-    // Status field 1 of every view of the panel: " " and the name.
-    static void SetPanelTitle(const std::shared_ptr<Platte>& panel, const wxString& name);
-    // Raises every view of the panel.
-    static void RaiseViews(const std::shared_ptr<Platte>& panel);
-    // Applies the options to every view's canvas, without refitting.
-    static void ApplyOptionsToAll(const Win3DOptions& options);
+    // Status field 1 of every view of the panel in the list: " " and the
+    // name.
+    static void SetPanelTitle(const OpenViewList& views, const std::shared_ptr<Platte>& panel, const wxString& name);
+    // Raises every view of the panel in the list.
+    static void RaiseViews(const OpenViewList& views, const std::shared_ptr<Platte>& panel);
+    // Applies the options to the canvas of every view in the list, without
+    // refitting.
+    static void ApplyOptionsToAll(const OpenViewList& views, const Win3DOptions& options);
     // The builder leaves the panel view; the view's window state is saved
-    // under "3D-<position>" for positions 1 to 5 in the store the view was
-    // made with, the window closed when
-    // asked (and not being deleted), and the view dropped.
+    // under "3D-<position>" for its positions 1 to 5 in the context's list
+    // in the store the view was made with, the window closed when asked (and
+    // not being deleted), and the view dropped from the list.
     static void CloseView(const ViewContext& context, bool closeFrame);
     // The "Abbrechen" of the view of the context: its model stops growing.
     // The build in progress leaves the panel view and is released off the
     // GUI thread (by the view's releases), its later answers and errors dropped; a
     // fresh idle builder takes its place, so that F5 builds anew. The shown
     // model and the status text stay, the progress pane hides and the
-    // cursor is the arrow. Nothing without such a view.
+    // cursor is the arrow. Nothing without such a view in the context's
+    // list.
     static void CancelBuild(const ViewContext& context);
 
     OCC3DFrame* Frame() const { return frame_; }
@@ -160,14 +172,5 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// One open view and its owner.
-struct OpenView {
-    Display3DWin* view;
-    std::shared_ptr<Display3DWin> owner;
-};
-
-// The open 3D views in the order of opening; GUI thread only.
-std::list<OpenView>& OpenViews();
 
 } // namespace Halvorn::PWCore

@@ -18,6 +18,7 @@
 #include <Graphic3d_Camera.hxx>
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -394,7 +395,8 @@ void OCC3DFrame::OnSettings(wxCommandEvent&)
                     *context_->options = values;
                     SaveDisplayOptions3D(dialogs_->ProgramSettingsStore(), *context_->options);
                 }
-                Display3DWin::ApplyOptionsToAll(values);
+                if (const std::shared_ptr<OpenViewList> views = context_ != nullptr ? context_->views.lock() : nullptr)
+                    Display3DWin::ApplyOptionsToAll(*views, values);
             }
             canvas_->ApplyOptions(values, -1);
             UpdateProjectionTools();

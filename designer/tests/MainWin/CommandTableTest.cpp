@@ -30,11 +30,11 @@ namespace {
 // nothing else for them.
 class RecordingCanvas : public hvnCanvasPlatte {
 public:
-    // On the main window's dialogs' host.
+    // On the main window's dialogs' host, reporting to the window.
     RecordingCanvas(wxWindow* parent, MainFrame& frame)
         : hvnCanvasPlatte(parent, wxDefaultPosition, wxDefaultSize,
                           Halvorn::PWCore::PanelDisplayManager::Create(TestSupport::PanelWithHoles({}), "r.plw"),
-                          frame.Dialogs())
+                          frame.Dialogs(), &frame)
     {
     }
 

@@ -288,7 +288,7 @@ TEST(RunningInstance, TheStatusHintShowsItsTextAsItIs)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame(store);
-    SetStatusHint("Bohrung & Senkung setzen", *wxRED);
+    SetStatusHint(frame.get(), "Bohrung & Senkung setzen", *wxRED);
     wxStaticText* hint = frame->GetStatusBarOfFrame()->GetHintLabel();
     EXPECT_EQ(hint->GetLabelText(), "Bohrung & Senkung setzen");
     EXPECT_EQ(hint->GetForegroundColour(), *wxRED);
@@ -301,7 +301,7 @@ TEST(RunningInstance, APictureOfTheWindowWithTwoPages)
     const ShownMainFrame frame(store);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse vorn.plw"), false);
     AddPage(*frame.get(), wxString::FromUTF8("Gehäuse hinten.plw"), true);
-    SetStatusHint("Datei wurde gespeichert.", *wxBLACK);
+    SetStatusHint(frame.get(), "Datei wurde gespeichert.", *wxBLACK);
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     EXPECT_TRUE(
         TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-two-pages.png"));

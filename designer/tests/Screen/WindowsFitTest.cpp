@@ -211,9 +211,9 @@ TEST(WindowsFit, TheScriptManagerAnd3DViewAndTheWebshopQuestion)
         TestSupport::Settle();
 
         program.Command(Cmd::View3D);
-        ASSERT_FALSE(Halvorn::PWCore::OpenViews().empty());
-        EXPECT_EQ(Misfit(*Halvorn::PWCore::OpenViews().back().view->Frame(), language + "-3d-view"), "");
-        Halvorn::PWCore::OpenViews().back().view->Frame()->Close(true);
+        ASSERT_FALSE(program.Frame().OpenViews3D()->empty());
+        EXPECT_EQ(Misfit(*program.Frame().OpenViews3D()->back().view->Frame(), language + "-3d-view"), "");
+        program.Frame().OpenViews3D()->back().view->Frame()->Close(true);
         TestSupport::Settle();
         program.Frame().ExportDialogs().Releases()->JoinAll();
 

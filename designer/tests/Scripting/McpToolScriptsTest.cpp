@@ -157,8 +157,8 @@ TEST(McpToolScriptsTest, TheLookupFindsNamesBeforeIdentifiers)
 Scripting::MCP::BatchContext TestBatch()
 {
     auto schemas = std::make_shared<Scripting::MCP::ToolInputSchemas>();
-    for (const Scripting::MCP::ToolDef& tool :
-         Scripting::MCP::BuildToolDefs(std::make_shared<Scripting::MCP::ToolServerState>(), wxString(), {}, {}, {}))
+    for (const Scripting::MCP::ToolDef& tool : Scripting::MCP::BuildToolDefs(
+             std::make_shared<Scripting::MCP::ToolServerState>(), PanelTest::TestSettings(), wxString(), {}, {}))
         (*schemas)[tool.name] = tool.inputSchema;
     return Scripting::MCP::BatchContext{RunHere, schemas, TestTranslation};
 }

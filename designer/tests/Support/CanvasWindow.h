@@ -41,10 +41,12 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(
     return panel;
 }
 
-// A frame of 600 x 400 client pixels holding the canvas of the panel.
+// A frame of 600 x 400 client pixels holding the canvas of the panel,
+// reporting to the host (none unless given).
 class CanvasWindow {
 public:
-    explicit CanvasWindow(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& fileName = wxString())
+    explicit CanvasWindow(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& fileName = wxString(),
+                          CanvasHost* host = nullptr)
     {
         // A test before may have left the X server's pointer where this
         // frame comes (a box's button clicked with the real mouse): the
@@ -55,7 +57,7 @@ public:
         frame_ = new wxFrame(nullptr, wxID_ANY, "canvas");
         frame_->SetClientSize(600, 400);
         view_ = Halvorn::PWCore::PanelDisplayManager::Create(std::move(panel), fileName);
-        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(600, 400), view_, dialogs_);
+        canvas_ = new hvnCanvasPlatte(frame_, wxDefaultPosition, wxSize(600, 400), view_, dialogs_, host);
         frame_->Show();
         Settle();
     }

@@ -95,10 +95,10 @@ void Tour::CheckPriceAndView(Road& road)
     }
 
     // The 3D view of the panel, once its model is complete.
-    const std::size_t before = Halvorn::PWCore::OpenViews().size();
+    const std::size_t before = road.frame->OpenViews3D()->size();
     MenuCommand(*road.frame, Cmd::View3D);
-    ASSERT_EQ(Halvorn::PWCore::OpenViews().size(), before + 1) << "\"3D-Ansicht\" opened no view";
-    Halvorn::PWCore::OCC3DFrame* view = Halvorn::PWCore::OpenViews().back().view->Frame();
+    ASSERT_EQ(road.frame->OpenViews3D()->size(), before + 1) << "\"3D-Ansicht\" opened no view";
+    Halvorn::PWCore::OCC3DFrame* view = road.frame->OpenViews3D()->back().view->Frame();
     ASSERT_TRUE(
         WaitFor([view] { return !view->Canvas()->Shown().empty() && view->GetStatusBar()->GetStatusText(0).empty(); },
                 std::chrono::seconds(60)))
@@ -117,5 +117,6 @@ void Tour::CheckPriceAndView(Road& road)
     Picture(road, 3, "3d-view", view);
     // The person closes the view again.
     view->Close();
-    EXPECT_TRUE(WaitFor([before] { return Halvorn::PWCore::OpenViews().size() == before; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(
+        WaitFor([&road, before] { return road.frame->OpenViews3D()->size() == before; }, std::chrono::seconds(10)));
 }

@@ -111,7 +111,7 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& view : std::list<OpenView>(OpenViews()))
+        for (auto& view : OpenViewList(*views))
             view.view->Frame()->Close(true);
         Settle();
         parent->Destroy();
@@ -122,10 +122,10 @@ protected:
     // Opens the view of the panel view and waits for the complete model.
     Display3DWin& OpenComplete(const std::shared_ptr<PanelDisplayManager>& registry, const wxString& name)
     {
-        const std::size_t before = OpenViews().size();
-        Display3DWin::Open(registry, parent, name, options, releases, host);
-        EXPECT_EQ(OpenViews().size(), before + 1);
-        Display3DWin& view = *OpenViews().back().view;
+        const std::size_t before = views->size();
+        Display3DWin::Open(views, registry, parent, name, options, releases, host);
+        EXPECT_EQ(views->size(), before + 1);
+        Display3DWin& view = *views->back().view;
         EXPECT_TRUE(WaitFor([&] {
             return !view.Frame()->Canvas()->Shown().empty() && view.Frame()->GetStatusBar()->GetStatusText(0).empty();
         }));
@@ -148,6 +148,8 @@ protected:
     // The releases of the test's 3D windows, joined at its end.
     std::shared_ptr<DeferredRelease> releases = std::make_shared<DeferredRelease>();
     PanelTest::RecordedNotices notices;
+    // The test's open views, as the program's context keeps them.
+    std::shared_ptr<OpenViewList> views = std::make_shared<OpenViewList>();
 };
 
 TEST_F(View3DTest, TheModelIsShownInTheInitialViewAndTurnsToTheFront)
@@ -235,8 +237,8 @@ TEST_F(View3DTest, TheCommandAgainKeepsOneWindowAndAChangeShowsAfterF5)
     view.Frame()->GetEventHandler()->ProcessEvent(f5);
     EXPECT_TRUE(WaitFor([&] { return ShownFaces(*view.Frame()->Canvas()) > faces; }));
 
-    Display3DWin::Open(registry, parent, "panel.plw", options, releases, host);
-    EXPECT_EQ(OpenViews().size(), 1u);
+    Display3DWin::Open(views, registry, parent, "panel.plw", options, releases, host);
+    EXPECT_EQ(views->size(), 1u);
     EXPECT_EQ(registry->Displays().size(), 1u);
 }
 
@@ -270,16 +272,16 @@ TEST_F(View3DTest, SettingsApplyToThisWindowOrToAllWhenTicked)
 TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(), wxString());
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, host);
+    auto view = std::make_shared<Display3DWin>(views, registry, parent, "3D-1", options, releases, host);
     view->StartViewer();
-    OpenViews().push_back({view.get(), view});
+    views->push_back({view.get(), view});
     Display3DWin* controller = view.get();
     view.reset();
     EXPECT_EQ(registry->Displays().size(), 1u);
     auto* error = new wxCommandEvent(EVT_3DWIN_ERROR);
     error->SetClientData(new wxString("kaputt"));
     controller->QueueEvent(error);
-    EXPECT_TRUE(WaitFor([] { return OpenViews().empty(); }, 5000));
+    EXPECT_TRUE(WaitFor([this] { return views->empty(); }, 5000));
     ASSERT_EQ(notices.messageBoxes.size(), 1u);
     EXPECT_EQ(notices.messageBoxes[0].text, "kaputt");
     EXPECT_EQ(notices.messageBoxes[0].caption, "Message");
@@ -289,13 +291,13 @@ TEST_F(View3DTest, ABuilderErrorIsBoxedAndClosesTheWindow)
 TEST_F(View3DTest, ClosingDuringABuildReturnsAtOnceAndTheExitWaits)
 {
     auto registry = PanelDisplayManager::Create(MakePanel(40), wxString());
-    Display3DWin::Open(registry, parent, "big.plw", options, releases, host);
-    ASSERT_EQ(OpenViews().size(), 1u);
+    Display3DWin::Open(views, registry, parent, "big.plw", options, releases, host);
+    ASSERT_EQ(views->size(), 1u);
     const auto start = std::chrono::steady_clock::now();
-    OpenViews().back().view->Frame()->Close(false);
+    views->back().view->Frame()->Close(false);
     Settle();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_TRUE(OpenViews().empty());
+    EXPECT_TRUE(views->empty());
     EXPECT_TRUE(registry->Displays().empty());
     EXPECT_GE(releases->Pending(), 1u);
     releases->JoinAll();
@@ -315,7 +317,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
         hole->Update();
         registry->panel->AppendElement(std::move(hole));
     }
-    auto view = std::make_shared<Display3DWin>(registry, parent, "3D-1", options, releases, host);
+    auto view = std::make_shared<Display3DWin>(views, registry, parent, "3D-1", options, releases, host);
     // The worker waits at the second element of its first cut; shared, as
     // the held builder may outlive the test's body.
     auto hold = std::make_shared<std::atomic<bool>>(true);
@@ -331,7 +333,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
     } release{hold};
     registry->Redraw(*view->Context()->builder);
     view->StartViewer();
-    OpenViews().push_back({view.get(), view});
+    views->push_back({view.get(), view});
     OCC3DFrame& frame = *view->Frame();
     view.reset();
     ASSERT_TRUE(WaitFor([&] { return *checked >= 2; }, 60000));
@@ -350,7 +352,7 @@ TEST_F(View3DTest, AbbrechenStopsTheGrowingModelAndF5BuildsItAgain)
     EXPECT_FALSE(frame.ProgressShown());
     EXPECT_FALSE(frame.CancelButton()->IsShownOnScreen());
     ASSERT_EQ(registry->Displays().size(), 1u);
-    EXPECT_EQ(registry->Displays().front().display, OpenViews().back().view->Context()->builder);
+    EXPECT_EQ(registry->Displays().front().display, views->back().view->Context()->builder);
     EXPECT_GE(releases->Pending(), 1u);
 
     // The held build ends and answers into the void.
@@ -395,14 +397,14 @@ TEST_F(View3DTest, ClosingOneOfTwoWindowsAndTheLastKeepsTheOthersDrawing)
 
     one.Close(false);
     Settle();
-    ASSERT_EQ(OpenViews().size(), 1u);
+    ASSERT_EQ(views->size(), 1u);
     two.Canvas()->UpdateViewer();
     Settle();
     EXPECT_TRUE(SamePicture(TestSupport::ViewPicture(two.Canvas()->View()), twoPicture));
 
     two.Close(false);
     Settle();
-    ASSERT_TRUE(OpenViews().empty());
+    ASSERT_TRUE(views->empty());
     OCC3DFrame& again = *OpenComplete(first, "one.plw").Frame();
     const wxImage againPicture = TestSupport::ViewPicture(again.Canvas()->View());
     TestSupport::KeepPicture(againPicture, "view3d-after-the-last-closed.png");
@@ -414,16 +416,37 @@ TEST_F(View3DTest, WindowStatesAreSavedByPosition)
     std::vector<std::shared_ptr<PanelDisplayManager>> registries;
     for (int i = 0; i < 3; ++i) {
         registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
-        Display3DWin::Open(registries.back(), parent, "p.plw", options, releases, host);
+        Display3DWin::Open(views, registries.back(), parent, "p.plw", options, releases, host);
     }
-    ASSERT_EQ(OpenViews().size(), 3u);
-    OpenViews().front().view->Frame()->Close(false);
+    ASSERT_EQ(views->size(), 3u);
+    views->front().view->Frame()->Close(false);
     Settle();
     EXPECT_TRUE(store->HasEntry("/WindowState/3D-1/Width"));
     EXPECT_FALSE(store->HasEntry("/WindowState/3D-3/Width"));
-    OpenViews().back().view->Frame()->Close(false);
+    views->back().view->Frame()->Close(false);
     Settle();
     EXPECT_TRUE(store->HasEntry("/WindowState/3D-2/Width"));
+    EXPECT_FALSE(store->HasEntry("/WindowState/3D-3/Width"));
+}
+
+// Two owners' lists: the position that names a view's window state counts
+// the views of its own list only.
+TEST_F(View3DTest, EachListNumbersTheWindowStatesOfItsOwnViews)
+{
+    const auto other = std::make_shared<OpenViewList>();
+    std::vector<std::shared_ptr<PanelDisplayManager>> registries;
+    for (int i = 0; i < 3; ++i)
+        registries.push_back(PanelDisplayManager::Create(MakePanel(), wxString()));
+    Display3DWin::Open(views, registries[0], parent, "a.plw", options, releases, host);
+    Display3DWin::Open(views, registries[1], parent, "b.plw", options, releases, host);
+    Display3DWin::Open(other, registries[2], parent, "c.plw", options, releases, host);
+    ASSERT_EQ(views->size(), 2u);
+    ASSERT_EQ(other->size(), 1u);
+    other->back().view->Frame()->Close(false);
+    Settle();
+    EXPECT_TRUE(other->empty());
+    EXPECT_EQ(views->size(), 2u);
+    EXPECT_TRUE(store->HasEntry("/WindowState/3D-1/Width"));
     EXPECT_FALSE(store->HasEntry("/WindowState/3D-3/Width"));
 }
 

@@ -124,15 +124,20 @@ void CompileToolSchemas(std::vector<ToolDef>& tools, ToolInputSchemas* inputSche
     }
 }
 
-std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
-                                   const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptBuilder& translate, const ScriptExecutor& pieceExecutor,
+std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const GlobalSettingsRecord& settings,
+                                   const wxString& configurationFolder, const ScriptExecutor& executor,
+                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor,
                                    const ScriptExecutor& readExecutor)
 {
     std::vector<ToolDef> tools;
     const auto inputSchemas = std::make_shared<ToolInputSchemas>();
     // The four tools with handlers of their own answer without the builder;
-    // the batch handler translates its items itself (translate).
+    // the batch handler translates its items itself, with the record and
+    // the numbers of this server's state.
+    const ScriptBuilder translate = [&settings, state](const std::string& tool, const std::string& arguments,
+                                                       std::string& error) {
+        return ToolCallToScript(settings, state->numbers, tool, arguments, error);
+    };
     const BatchContext batch{executor, inputSchemas, translate, pieceExecutor};
     for (const CatalogueRow& row : ToolCatalogueRows()) {
         const ToolEntry* entry = FindElementToolEntry(row.name);

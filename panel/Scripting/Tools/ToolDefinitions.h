@@ -15,6 +15,8 @@
 
 #include <wx/string.h>
 
+struct GlobalSettingsRecord;
+
 namespace Scripting::MCP {
 
 // Tool name to the tool's input schema text, for every tool of the list;
@@ -54,8 +56,9 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // with its compiled schemas, and the shared map of their input schemas:
 // get_usage_rules and get_tool_guide (GetUsageRules, GetToolGuide),
 // batch_operations (HandleBatchOperations with the executor, a share of the
-// map and translate, the translation of one call with the server's
-// numbers; its reply schema without the success requirement) and
+// map and the translation of one call, ToolCallToScript with the settings
+// record and the state's numbers; its reply schema without the success
+// requirement) and
 // search_documentation (SearchDocumentation with the server's database and
 // a copy of the configuration folder, the setting IniPath) with handlers of
 // their own, every other tool a script tool made with MakeTool from its entry
@@ -66,11 +69,11 @@ std::string MakeOutputSchema(const std::optional<std::string>& successSchema, bo
 // The batch handler runs its items one by one through pieceExecutor when
 // one is given (BatchContext); a script tool whose hints say it changes
 // nothing (readOnlyHint) runs through readExecutor when one is given. The
-// handlers hold shares of the server's state.
-std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const wxString& configurationFolder,
-                                   const ScriptExecutor& executor, const ScriptBuilder& builder,
-                                   const ScriptBuilder& translate,
-                                   const ScriptExecutor& pieceExecutor = ScriptExecutor(),
+// handlers hold shares of the server's state and a reference to the
+// settings record of the server's program, which must outlive them.
+std::vector<ToolDef> BuildToolDefs(const std::shared_ptr<ToolServerState>& state, const GlobalSettingsRecord& settings,
+                                   const wxString& configurationFolder, const ScriptExecutor& executor,
+                                   const ScriptBuilder& builder, const ScriptExecutor& pieceExecutor = ScriptExecutor(),
                                    const ScriptExecutor& readExecutor = ScriptExecutor());
 
 // Steps of BuildToolDefs after the records are made: the map filled from

@@ -61,7 +61,8 @@ bool Has(const std::string& text, const std::string& part)
 
 TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
+    const std::vector<ToolDef> tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), {}, {});
     const auto rows = ToolCatalogueRows();
     ASSERT_EQ(tools.size(), 68u);
     for (std::size_t i = 0; i < tools.size(); ++i) {
@@ -93,7 +94,8 @@ TEST(PanelToolEntriesTest, TheWholeCatalogueInItsOrder)
 
 TEST(PanelToolEntriesTest, SchemasRefuseWhatTheToolsCannotTake)
 {
-    const std::vector<ToolDef> tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
+    const std::vector<ToolDef> tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), {}, {});
     const auto valid = [&tools](const std::string& name, const std::string& arguments) {
         for (const ToolDef& tool : tools)
             if (tool.name == name) {
@@ -556,7 +558,8 @@ TEST(DocumentationSearchTest, AMissingDatabaseIsLookedForAgain)
         EXPECT_EQ(WriteJson(Parsed(missing.text)["error"]), "\"" + message + "\"");
     }
     // The catalogue's tool looks in the folder the catalogue was built with.
-    for (const ToolDef& tool : BuildToolDefs(std::make_shared<ToolServerState>(), folder.Folder(), {}, {}, {}))
+    for (const ToolDef& tool :
+         BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), folder.Folder(), {}, {}))
         if (tool.name == "search_documentation")
             EXPECT_EQ(tool.handler(R"({"query":"Bohrung"})").details, message);
     MakeDocDatabase(folder.File(), fixture, false);
@@ -587,7 +590,8 @@ TEST(DocumentationSearchTest, EachServerSearchesTheDatabaseItInstalled)
     MakeDocDatabase(firstFolder.File(), fixture);
     MakeDocDatabase(secondFolder.File(), {{"de/gear.htm", "Zahnrad", "Zahnrad", "Ein Zahnrad.", "de", "x"}});
     const auto searchOf = [](const DocFolder& folder) {
-        for (ToolDef& tool : BuildToolDefs(std::make_shared<ToolServerState>(), folder.Folder(), {}, {}, {}))
+        for (ToolDef& tool :
+             BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), folder.Folder(), {}, {}))
             if (tool.name == "search_documentation")
                 return tool.handler;
         return std::function<CallResult(const std::string&)>();

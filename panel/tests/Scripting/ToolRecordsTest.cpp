@@ -6,6 +6,7 @@
 #include "Scripting/Tools/ToolDefinitions.h"
 #include "Scripting/Tools/ToolSchemas.h"
 #include "Scripting/Tools/ToolServerState.h"
+#include "TestSettings.h"
 
 #include "Support/Goof.h"
 
@@ -253,8 +254,8 @@ TEST(ToolDefinitionsTest, ToolsThatChangeNothingRunAsReads)
         });
     };
     const std::vector<ToolDef> tools =
-        BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), recording("whole"),
-                      BuilderGiving("Print(1);\n", ""), ScriptBuilder(), ScriptExecutor(), recording("read"));
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), recording("whole"),
+                      BuilderGiving("Print(1);\n", ""), ScriptExecutor(), recording("read"));
     const struct {
         const char* tool;
         const char* kind;

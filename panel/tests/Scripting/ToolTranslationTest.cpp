@@ -310,7 +310,8 @@ TEST(ToolScriptWrapperTest, TheGuardAndTheCatchBlock)
 BatchContext TestBatch(ScriptExecutor executor = {})
 {
     ScriptBuilder builder;
-    auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), executor, builder, ScriptBuilder());
+    auto tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), executor, builder);
     auto schemas = std::make_shared<ToolInputSchemas>();
     for (const ToolDef& tool : tools)
         (*schemas)[tool.name] = tool.inputSchema;
@@ -323,11 +324,7 @@ BatchContext TestBatch(ScriptExecutor executor = {})
 TEST(ToolServersTest, EachServerNumbersTheNamesOfItsScripts)
 {
     const auto batchOf = [](const std::shared_ptr<ToolServerState>& state) {
-        const ScriptBuilder translate = [state](const std::string& name, const std::string& arguments,
-                                                std::string& error) {
-            return ToolCallToScript(PanelTest::TestSettings(), state->numbers, name, arguments, error);
-        };
-        for (ToolDef& tool : BuildToolDefs(state, wxString(), {}, {}, translate))
+        for (ToolDef& tool : BuildToolDefs(state, PanelTest::TestSettings(), wxString(), {}, {}))
             if (tool.name == "batch_operations")
                 return tool.handler;
         return std::function<CallResult(const std::string&)>();
@@ -519,7 +516,8 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
     EXPECT_TRUE(rows[48].hints.destructiveHint);
     EXPECT_EQ(rows.back().name, "search_documentation");
 
-    const auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
+    const auto tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), {}, {});
     std::vector<std::string> names;
     for (const ToolDef& tool : tools)
         names.push_back(tool.name);
@@ -540,7 +538,8 @@ TEST(ToolCatalogueTest, SixtyEightRowsInTheirOrder)
 
 TEST(ToolCatalogueTest, InputSchemasRefuseWhatTheToolsCannotTake)
 {
-    const auto tools = BuildToolDefs(std::make_shared<ToolServerState>(), wxString(), {}, {}, {});
+    const auto tools =
+        BuildToolDefs(std::make_shared<ToolServerState>(), PanelTest::TestSettings(), wxString(), {}, {});
     const auto find = [&tools](const std::string& name) -> const ToolDef& {
         for (const ToolDef& tool : tools)
             if (tool.name == name)

@@ -1,0 +1,126 @@
+// Two canvases, each made with a host of its own: what each asks of the
+// window around it reaches its own host and never the other's.
+#include "Support/CanvasWindow.h"
+
+#include "Canvas/CanvasHost.h"
+#include "View3D/ExportDialogList.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/aui/framemanager.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+
+using namespace CanvasTest;
+
+namespace {
+
+// A host that notes what its canvases report: the active canvas, the page
+// steps, the status hints and the command state refreshes.
+class RecordingHost : public CanvasHost {
+public:
+    hvnCanvasPlatte* active = nullptr;
+    int nextPages = 0;
+    int previousPages = 0;
+    int commandStates = 0;
+    wxString hint;
+
+    wxWindow* HostWindow() override { return &window_; }
+    ExportDialogList& ExportDialogs() override { return exports_; }
+    void ShowStatusText(const wxString&, int) override {}
+    void ShowStatusHint(const wxString& text, const wxColour&) override { hint = text; }
+    void UpdateErrorPane(hvnCanvasPlatte*) override {}
+    ErrorListCtrl* GetErrorList() const override { return nullptr; }
+    hvnAuftragsdaten* GetOrderDataPane() const override { return nullptr; }
+    void UpdateMeasureValues(const Halvorn::Point<long, 3u>&, const Halvorn::Point<long, 3u>&, std::int32_t) override {}
+    wxAuiManager& GetAuiManager() override { return aui_; }
+    wxMenu* GetElementContextMenu() const override { return nullptr; }
+    void UpdateCommandStates() override { ++commandStates; }
+    void SetAcceleratorsWanted(bool) override {}
+    void SetAcceleratorLabels(bool, bool) override {}
+    bool RunPlainKeyShortcut(int, int) override { return false; }
+    void SetFrameTitle(const wxString&) override {}
+    void UpdatePageTitle(wxWindow*) override {}
+    void AddRecentFile(const wxString&) override {}
+    hvnCanvasPlatte* AddCanvasPage(const wxString&, bool, const std::shared_ptr<Halvorn::PWCore::Platte>&) override
+    {
+        return nullptr;
+    }
+    void ClosePage(wxWindow*) override {}
+    hvnCanvasPlatte* GetShownCanvas() const override { return nullptr; }
+    hvnCanvasPlatte* GetSelectedCanvas() const override { return nullptr; }
+    void SetSelectedCanvas(hvnCanvasPlatte*) override {}
+    hvnCanvasPlatte* ActiveCanvas() const override { return active; }
+    void SetActiveCanvas(hvnCanvasPlatte* canvas) override { active = canvas; }
+    void SelectNextPage() override { ++nextPages; }
+    void SelectPreviousPage() override { ++previousPages; }
+    int FindFreeRevision(int, int, int revision) const override { return revision; }
+    void OpenOrderPosition(int, int, int) override {}
+    void OpenPositionByKey(int) override {}
+    void ImportFreeContour(const Halvorn::Point<long, 3u>&) override {}
+
+private:
+    wxWindow window_;
+    ExportDialogList exports_;
+    wxAuiManager aui_;
+};
+
+wxKeyEvent CtrlTab(bool shift)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = WXK_TAB;
+    event.m_controlDown = true;
+    event.m_shiftDown = shift;
+    return event;
+}
+
+TEST(CanvasHost, EachCanvasReportsToTheHostItWasMadeWith)
+{
+    RecordingHost first;
+    RecordingHost second;
+    CanvasWindow a(MakePanel({{20000, 10000}}), wxString(), &first);
+    {
+        CanvasWindow b(MakePanel({}), wxString(), &second);
+        EXPECT_EQ(first.active, &a.Canvas());
+        EXPECT_EQ(second.active, &b.Canvas());
+
+        wxKeyEvent forward = CtrlTab(false);
+        a.Canvas().OnKeyDown(forward);
+        wxKeyEvent back = CtrlTab(true);
+        b.Canvas().OnKeyDown(back);
+        EXPECT_EQ(first.nextPages, 1);
+        EXPECT_EQ(first.previousPages, 0);
+        EXPECT_EQ(second.nextPages, 0);
+        EXPECT_EQ(second.previousPages, 1);
+
+        const int firstStates = first.commandStates;
+        const int secondStates = second.commandStates;
+        first.hint.clear();
+        second.hint.clear();
+        b.Canvas().StartMeasureMode();
+        EXPECT_EQ(first.commandStates, firstStates);
+        EXPECT_GT(second.commandStates, secondStates);
+        EXPECT_TRUE(first.hint.empty());
+        EXPECT_FALSE(second.hint.empty());
+    }
+    // The canvas that went left its own host, not the other's.
+    EXPECT_EQ(second.active, nullptr);
+    EXPECT_EQ(first.active, &a.Canvas());
+}
+
+TEST(CanvasHost, ACanvasOfNoHostReportsToNoneWhileAnotherHasOne)
+{
+    RecordingHost host;
+    CanvasWindow hosted(MakePanel({}), wxString(), &host);
+    CanvasWindow alone(MakePanel({}));
+    EXPECT_EQ(alone.Canvas().Host(), nullptr);
+    EXPECT_EQ(host.active, &hosted.Canvas());
+    host.hint.clear();
+    wxKeyEvent forward = CtrlTab(false);
+    alone.Canvas().OnKeyDown(forward);
+    alone.Canvas().StartMeasureMode();
+    EXPECT_EQ(host.nextPages, 0);
+    EXPECT_TRUE(host.hint.empty());
+}
+
+} // namespace
