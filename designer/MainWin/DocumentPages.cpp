@@ -18,10 +18,6 @@
 
 namespace {
 
-// New documents of this run, never lowered: a closed document's number is
-// not given again.
-int untitledCount = 0;
-
 // The canvas of a new page on a new view of the panel (a new panel of the
 // view's own on the program's settings record when it is empty) under the
 // name, reporting to the window and handing its dialogs the window's
@@ -43,15 +39,10 @@ DocumentPages::DocumentPages(MainFrame& frame)
 {
 }
 
-int DocumentPages::UntitledCount()
-{
-    return untitledCount;
-}
-
 wxString DocumentPages::NextUntitledName()
 {
-    ++untitledCount;
-    return wxString::Format(_("Unbenannt%d.plw"), untitledCount);
+    ++untitledCount_;
+    return wxString::Format(_("Unbenannt%d.plw"), untitledCount_);
 }
 
 void DocumentPages::ReadHiddenOptions()

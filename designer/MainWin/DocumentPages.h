@@ -62,15 +62,19 @@ public:
     Halvorn::PWCore::PanelSettings& NewPanelPresets() { return presets_; }
     bool HidesLoadProgressBar() const { return hideLoadProgressBar_; }
 
-    // The number the next "Unbenannt%d.plw" is made from, less one.
-    static int UntitledCount();
-    // The name of the next new document, "Unbenannt%d.plw" (translated),
-    // each call with the next number.
-    static wxString NextUntitledName();
+    // The number the next "Unbenannt%d.plw" of the window is made from,
+    // less one.
+    int UntitledCount() const { return untitledCount_; }
+    // The name of the window's next new document, "Unbenannt%d.plw"
+    // (translated), each call with the next number.
+    wxString NextUntitledName();
 
 private:
     MainFrame& frame_;
     Halvorn::PWCore::PanelSettings presets_{};
     bool hideLoadProgressBar_ = false;
+    // The window's new documents, never lowered: a closed document's number
+    // is not given again.
+    int untitledCount_ = 0;
     std::shared_ptr<const ContourDrawingReader> contourDrawings_;
 };

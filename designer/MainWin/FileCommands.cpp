@@ -56,7 +56,7 @@ void FileCommands::OnFileNew(wxCommandEvent&)
     const std::shared_ptr<Halvorn::PWCore::Platte> panel = frame_.CreateNewPanel();
     if (!panel)
         return;
-    frame_.AddCanvasPage(MainFrame::NextUntitledName(), true, panel);
+    frame_.AddCanvasPage(frame_.NextUntitledName(), true, panel);
 }
 
 void FileCommands::OnFileOpen(wxCommandEvent&)

@@ -257,11 +257,11 @@ public:
     // one closed last). And its setting, by the canvases and the refresh.
     hvnCanvasPlatte* ActiveCanvas() const override;
     void SetActiveCanvas(hvnCanvasPlatte* canvas) override;
-    // The number the next "Unbenannt%d.plw" is made from, less one.
-    static int UntitledCount();
-    // The name of the next new document, "Unbenannt%d.plw" (translated),
-    // each call with the next number.
-    static wxString NextUntitledName();
+    // The number the window's next "Unbenannt%d.plw" is made from, less one.
+    int UntitledCount() const;
+    // The name of the window's next new document, "Unbenannt%d.plw"
+    // (translated), each call with the next number.
+    wxString NextUntitledName();
 
     // The view options every new panel starts from: those of a new panel
     // until the options dialog changes them.

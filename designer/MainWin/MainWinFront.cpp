@@ -253,14 +253,14 @@ void MainFrame::UpdatePageTitle(wxWindow* page)
     pages_->UpdatePageTitle(page);
 }
 
-int MainFrame::UntitledCount()
+int MainFrame::UntitledCount() const
 {
-    return DocumentPages::UntitledCount();
+    return pages_->UntitledCount();
 }
 
 wxString MainFrame::NextUntitledName()
 {
-    return DocumentPages::NextUntitledName();
+    return pages_->NextUntitledName();
 }
 
 Halvorn::PWCore::PanelSettings& MainFrame::NewPanelPresets()

@@ -74,7 +74,7 @@ TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
     const ShownMainFrame frame(store);
     // Each new panel starts in its outline dialog.
     DialogAnswer answer(wxID_OK);
-    const int before = MainFrame::UntitledCount();
+    const int before = frame->UntitledCount();
     SendCommand(*frame.get(), wxID_NEW);
     SendCommand(*frame.get(), Cmd::ToolNew);
     EXPECT_EQ(answer.dialogIds, (std::vector<wxWindowID>{10052, 10052}));
@@ -90,6 +90,10 @@ TEST(DocumentPages, NewDocumentsAreNumberedOneAfterTheOther)
     frame->ClosePage(frame->ActiveCanvas());
     SendCommand(*frame.get(), wxID_NEW);
     EXPECT_EQ(TabTexts(*frame.get()).back(), Name("Unbenannt%d.plw", before + 3));
+    // Another window counts its own new documents.
+    const ShownMainFrame other(store);
+    SendCommand(*other.get(), wxID_NEW);
+    EXPECT_EQ(TabTexts(*other.get()), std::vector<std::string>{Name("Unbenannt%d.plw", 1)});
 }
 
 TEST(DocumentPages, APageNeedsAPanel)
