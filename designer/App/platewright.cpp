@@ -19,7 +19,6 @@
 
 #include "Scripting/InstallScriptHooks.h"
 #include "Scripting/McpServer.h"
-#include "View3D/Display3DWin.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/View3D/Win3DOptions.h"
@@ -115,11 +114,6 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     context_->settingsStore = std::move(stores.settingsStore);
     context_->locale = std::move(stores.locale);
     Halvorn::PWCore::LoadDisplayOptions3D(context_->settingsStore.get(), *context_->displayOptions3D);
-    // The options dialog's "as default" reaches every 3D view of the
-    // context's list.
-    Halvorn::PWCore::InstallApplyDisplayOptions3D([](const Halvorn::PWCore::Win3DOptions& options3D) {
-        Halvorn::PWCore::Display3DWin::ApplyOptionsToAll(*wxGetApp().GetContext().openViews3D, options3D);
-    });
     InitLocale(context_->locale.get(), context_->settings);
 
     SetAppName(_("Platewright"));

@@ -4,12 +4,15 @@
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/MainWin.h"
+#include "View3D/Display3DWin.h"
+#include "View3D/OpenViewList.h"
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Options/EditOptionsDlg.h"
 #include "dlgOther/Orders/EditSpecialProcessingsDlg.h"
 #include "dlgOther/Tools/PlanePresetPresenter.h"
 #include "dlgOther/Tools/PlanePresetView.h"
+#include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementFlags.h"
@@ -151,7 +154,13 @@ void EditCommands::OnOptions(wxCommandEvent&)
                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     Halvorn::PWCore::PanelSettings* panelOptions =
         frame_.ActiveCanvas() != nullptr ? &frame_.ActiveCanvas()->GetPanel()->GetSettings() : nullptr;
-    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), frame_.Settings(), *frame_.DisplayOptions3D()))
+    // The confirmed 3D options reach every 3D view of the window's list.
+    const auto applyToViews = [views = frame_.OpenViews3D()](const Halvorn::PWCore::Win3DOptions& options3D) {
+        if (views != nullptr)
+            Halvorn::PWCore::Display3DWin::ApplyOptionsToAll(*views, options3D);
+    };
+    if (!dialog.EditOptions(panelOptions, frame_.NewPanelPresets(), frame_.Settings(), *frame_.DisplayOptions3D(),
+                            applyToViews))
         return;
     if (frame_.ActiveCanvas() != nullptr) {
         frame_.ActiveCanvas()->RecalcAndRefresh();

@@ -306,7 +306,8 @@ void hvnEditOptionsDlg::CreateControls()
 
 bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions,
                                     Halvorn::PWCore::PanelSettings& defaults, GlobalSettingsRecord& globals,
-                                    Halvorn::PWCore::Win3DOptions& options3D)
+                                    Halvorn::PWCore::Win3DOptions& options3D,
+                                    const std::function<void(const Halvorn::PWCore::Win3DOptions&)>& applyToViews)
 {
     asDefault_->Enable(panelOptions != nullptr);
     asDefault_->SetValue(panelOptions == nullptr);
@@ -344,7 +345,8 @@ bool hvnEditOptionsDlg::EditOptions(Halvorn::PWCore::PanelSettings* panelOptions
     // A 3D page that never showed the program's values has nothing to give.
     if (options3D_ != nullptr && options3DShown_) {
         options3D = options3D_->GetValues();
-        Halvorn::PWCore::ApplyDisplayOptions3D(options3D);
+        if (applyToViews)
+            applyToViews(options3D);
         Halvorn::PWCore::SaveDisplayOptions3D(store, options3D);
     }
     if (panelOptions != nullptr) {

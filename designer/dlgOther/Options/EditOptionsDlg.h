@@ -62,12 +62,15 @@ public:
     // Runs the dialog on the panel's options (null: the defaults for new
     // panels), the program's settings record (the web-shop box shown only
     // when it names the ordering program) and the 3D windows' record. True
-    // after OK, when the 3D options, the panel options (and, with "als Vorgabe" or without panel,
-    // the defaults and "/Options/"), the options of "/GlobalOptions/" were
-    // applied and saved (in the record only those, its other values left as
-    // they are by then); false after any other end, with nothing changed.
+    // after OK, when the 3D options (handed to applyToViews as well, which
+    // applies them to the open 3D views; none: to none), the panel options
+    // (and, with "als Vorgabe" or without panel, the defaults and
+    // "/Options/"), the options of "/GlobalOptions/" were applied and saved
+    // (in the record only those, its other values left as they are by then);
+    // false after any other end, with nothing changed.
     bool EditOptions(Halvorn::PWCore::PanelSettings* panelOptions, Halvorn::PWCore::PanelSettings& defaults,
-                     GlobalSettingsRecord& globals, Halvorn::PWCore::Win3DOptions& options3D);
+                     GlobalSettingsRecord& globals, Halvorn::PWCore::Win3DOptions& options3D,
+                     const std::function<void(const Halvorn::PWCore::Win3DOptions&)>& applyToViews = {});
 
     // A new TOptionsElement with its default values, nothing loaded.
     std::unique_ptr<Halvorn::PWCore::Element> CreateWorkElement() override;

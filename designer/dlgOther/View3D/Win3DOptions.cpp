@@ -32,8 +32,6 @@ void WriteEntry(wxConfigBase& store, const char* name, Field field)
     store.Write(Key(name), static_cast<long>(static_cast<std::int32_t>(field)));
 }
 
-void (*applyHandler)(const Win3DOptions&) = nullptr;
-
 } // namespace
 
 const Win3DOptions DefaultWin3DOptions{Packed(123, 142, 164), Packed(38, 38, 38), 5, 4, 0};
@@ -71,17 +69,6 @@ void SaveDisplayOptions3D(wxConfigBase* store, Win3DOptions& options)
         WriteEntry(*store, "ProjectionMode", options.projectionMode);
     }
     options.Validate();
-}
-
-void ApplyDisplayOptions3D(const Win3DOptions& options)
-{
-    if (applyHandler != nullptr)
-        applyHandler(options);
-}
-
-void InstallApplyDisplayOptions3D(void (*handler)(const Win3DOptions&))
-{
-    applyHandler = handler;
 }
 
 } // namespace Halvorn::PWCore

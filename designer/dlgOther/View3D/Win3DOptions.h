@@ -44,12 +44,4 @@ void LoadDisplayOptions3D(const wxConfigBase* store, Win3DOptions& options);
 // (null) only the validation.
 void SaveDisplayOptions3D(wxConfigBase* store, Win3DOptions& options);
 
-// Applies a record to every open 3D view through the handler the program
-// installs (none installed: nothing happens). The program's options dialog
-// calls it when confirmed.
-void ApplyDisplayOptions3D(const Win3DOptions& options);
-
-// Installs the handler behind ApplyDisplayOptions3D; null removes it.
-void InstallApplyDisplayOptions3D(void (*handler)(const Win3DOptions&));
-
 } // namespace Halvorn::PWCore

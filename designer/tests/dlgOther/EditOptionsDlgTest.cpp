@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <wx/config.h>
 #include <wx/frame.h>
@@ -74,7 +75,9 @@ protected:
         ModalRuns runs(step);
         hvnEditOptionsDlg dialog(host, nullptr, OptionsDialogId::Dialog, "Einstellungen", wxDefaultPosition,
                                  wxSize(600, 487), DialogStyle, std::move(maker));
-        const bool result = dialog.EditOptions(panelOptions, defaults, globals, options3D);
+        const bool result = dialog.EditOptions(
+            panelOptions, defaults, globals, options3D,
+            [this](const Halvorn::PWCore::Win3DOptions& applied) { appliedToViews.push_back(applied); });
         TestSupport::Settle();
         return result;
     }
@@ -88,6 +91,8 @@ protected:
     GlobalSettingsRecord globals;
     // The 3D windows' record the dialog shows and changes.
     Halvorn::PWCore::Win3DOptions options3D = Halvorn::PWCore::DefaultWin3DOptions;
+    // What the dialog applied to the open 3D views.
+    std::vector<Halvorn::PWCore::Win3DOptions> appliedToViews;
     wxFrame* top = nullptr;
     int webshopResets = 0;
 
@@ -350,6 +355,10 @@ TEST_F(EditOptions, OkTakesOverTheShownThreeDOptions)
     });
     ASSERT_TRUE(ok);
     EXPECT_TRUE(Stored("/DisplayOptions3D/WindowGradient"));
+    // The open 3D views get the confirmed options once.
+    ASSERT_EQ(appliedToViews.size(), 1u);
+    EXPECT_EQ(appliedToViews[0], options3D);
+    EXPECT_EQ(appliedToViews[0].windowGradient, 2);
 }
 
 // A 3D panel that cannot be made, or one that cannot show the options,
@@ -372,6 +381,7 @@ TEST_F(EditOptions, AFailingThreeDPanelSavesNoThreeDOptions)
         ASSERT_TRUE(ok);
         EXPECT_FALSE(Stored("/DisplayOptions3D/WindowGradient"));
         EXPECT_EQ(options3D, before);
+        EXPECT_TRUE(appliedToViews.empty());
     }
 }
 

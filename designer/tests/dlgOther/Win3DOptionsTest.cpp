@@ -1,6 +1,5 @@
 // The 3D display settings: loading from "/DisplayOptions3D/" without a range
-// check, saving with the validation in memory afterwards, and the handler
-// behind ApplyDisplayOptions3D.
+// check, and saving with the validation in memory afterwards.
 #include "dlgOther/View3D/Win3DOptions.h"
 
 #include "Other/GlobalSettings.h"
@@ -83,23 +82,6 @@ TEST(Win3DOptions, ValidateBringsTheEnumeratedFieldsIntoRange)
         EXPECT_EQ(options, c.after) << c.before.windowGradient << " " << c.before.antiAlias3D << " "
                                     << c.before.projectionMode;
     }
-}
-
-Win3DOptions applied{};
-void Remember(const Win3DOptions& options)
-{
-    applied = options;
-}
-
-TEST(Win3DOptions, ApplyReachesTheInstalledHandlerOnly)
-{
-    applied = {};
-    Halvorn::PWCore::ApplyDisplayOptions3D(DefaultWin3DOptions);
-    EXPECT_EQ(applied, Win3DOptions{});
-    Halvorn::PWCore::InstallApplyDisplayOptions3D(&Remember);
-    Halvorn::PWCore::ApplyDisplayOptions3D(DefaultWin3DOptions);
-    Halvorn::PWCore::InstallApplyDisplayOptions3D(nullptr);
-    EXPECT_EQ(applied, DefaultWin3DOptions);
 }
 
 } // namespace
