@@ -183,6 +183,24 @@ TEST_F(ProgressWindow, CancellingAsksEveryUpdateToStopUntilTheNextBegin)
     EXPECT_FALSE(ProgressUpdate(settings, 0, 10, wxString()));
 }
 
+// The program's notices show no progress until its start says so (after
+// the command line's files), then in the display.
+TEST_F(ProgressWindow, TheNoticesShowProgressOnlyOnceTheStartHandsThemTheHost)
+{
+    DesignerNotices notices(display, settings);
+    const PanelTest::NoticesOnRecord onRecord(settings, &notices);
+    ProgressBegin(settings, "Lade Datei", 0, 0, nullptr);
+    EXPECT_EQ(display.Window(), nullptr);
+    EXPECT_FALSE(ProgressUpdate(settings, 0, 10, wxString()));
+    DialogHost host(settings, nullptr);
+    notices.ShowHintsAndProgress(host);
+    ProgressBegin(settings, "Lade Datei", 0, 0, nullptr);
+    ASSERT_NE(display.Window(), nullptr);
+    EXPECT_EQ(display.Window()->GetTitle(), "Lade Datei");
+    ProgressEnd(settings);
+    EXPECT_EQ(display.Window(), nullptr);
+}
+
 // Two displays each keep their own window: a begin on one opens none on
 // the other, whose updates and end do not reach it.
 TEST_F(ProgressWindow, TwoDisplaysKeepTheirWindowsApart)

@@ -289,6 +289,10 @@ INSTANTIATE_TEST_SUITE_P(OciCanvas, StandInsTest,
 TEST_F(ViewerCanvasTest, ADrawFailureIsBoxedOncePerCanvas)
 {
     const PanelTest::RecordedNotices notices;
+    // Without a record the failure goes to the log only, and the first box
+    // is still to come.
+    window.canvas->ReportDrawFailure();
+    EXPECT_TRUE(notices.calls.empty());
     window.canvas->SetProgramSettings(PanelTest::TestSettings());
     window.canvas->ReportDrawFailure();
     window.canvas->ReportDrawFailure();
