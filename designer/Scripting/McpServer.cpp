@@ -45,6 +45,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <wx/stream.h>
 
@@ -703,9 +704,17 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             } catch (const Halvorn::Goof&) {
                 // Without a token no browser-borne request is served.
             }
-            if (WriteTextFile(portFilePath, std::to_string(ntohs(bound.sin_port)) + "\n", 0644))
+            // The signals know the port file before it is there: a signal
+            // that comes as soon as a client could see it takes it along.
+            std::vector<std::string> withPort = state.files;
+            withPort.push_back(portFilePath);
+            RemoveFilesAtEndSignals(withPort);
+            if (WriteTextFile(portFilePath, std::to_string(ntohs(bound.sin_port)) + "\n", 0644)) {
                 state.files.push_back(portFilePath);
-            RemoveFilesAtEndSignals(state.files);
+            } else {
+                ForgetFilesAtEndSignals();
+                RemoveFilesAtEndSignals(state.files);
+            }
         }
     }
     const std::shared_ptr<const Server> self = shared_from_this();

@@ -127,7 +127,12 @@ wxTopLevelWindow* TypeScriptManagerKey(MainFrame& frame)
     WindowManager::ClickAt(frame.GetNotebook()->GetScreenRect().GetBottomRight() - wxPoint(40, 40));
     wxUIActionSimulator keys;
     keys.Char('J', wxMOD_CONTROL);
-    if (!WindowManager::WaitFor([] { return ScriptManagerWindow() != nullptr; }))
+    // The manager reads its script list and makes its editor first, which
+    // takes several seconds on a loaded machine: up to a quarter of a minute.
+    const auto opened = [] { return ScriptManagerWindow() != nullptr; };
+    for (int wait = 0; wait < 5 && !opened(); ++wait)
+        WindowManager::WaitFor(opened);
+    if (!opened())
         return nullptr;
     wxTopLevelWindow* manager = ScriptManagerWindow();
     if (!WindowManager::WaitForFrame(*manager))
@@ -370,8 +375,9 @@ TEST(ManagedWindows, TheCloseButtonAndStrgQDuringAScriptRunSayWhyTheProgramStays
 
         EXPECT_TRUE(disabledDuringRun) << "the run disables the main window: "
                                        << scripting->GetOutput()->GetValue().utf8_string();
-        if (request == Request::KeyInMainWindow)
+        if (request == Request::KeyInMainWindow) {
             EXPECT_TRUE(mainWindowActive) << "the click on the title bar left the main window inactive";
+        }
         EXPECT_EQ(clicks.texts,
                   std::vector<std::string>{"Platewright kann nicht beendet werden, solange ein Skript läuft. "
                                            "Warten Sie, bis es fertig ist, oder halten Sie es an."});
