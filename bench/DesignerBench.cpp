@@ -5,7 +5,6 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
-#include "Scripting/McpServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,11 +94,6 @@ int Run(int argc, char** argv, const char* name, bool ownSettings)
     // configuration (materials, tools, colours).
     Bench::BenchSettings().DataPath = wxString::FromUTF8(PW_DATA_FOLDER);
     Bench::BenchSettings().IniPath = wxString::FromUTF8(PW_DATA_FOLDER "Config/");
-    // The main windows of the benchmarks start no tool server; the tool
-    // server's benchmark starts its own.
-    Scripting::MCP::McpServerOptions noServer;
-    noServer.enabled = false;
-    Scripting::MCP::SetMcpServerOptions(noServer);
     const std::filesystem::path settings =
         std::filesystem::temp_directory_path() / (std::string("pw-") + name + "-" + std::to_string(getpid()) + ".conf");
     // The user's data (the macro library a main window opens) in a folder of

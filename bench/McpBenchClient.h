@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -74,7 +75,8 @@ inline bool Succeeded(const std::string& reply)
 
 // The tool server on a port of its own, which it writes into the folder;
 // port 0 when it did not start within ten seconds. Without a tool builder
-// the server offers the program's own tools.
+// the server offers the program's own tools. Stop ends it (before the
+// script engine goes).
 struct Server {
     explicit Server(const std::string& folderPrefix,
                     decltype(Scripting::MCP::McpServerOptions::buildTools) buildTools = {})
@@ -85,8 +87,7 @@ struct Server {
         options.port = 0;
         options.folder = folder.string() + "/";
         options.buildTools = std::move(buildTools);
-        Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread(Bench::BenchSettings());
+        tool = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), Bench::BenchSettings());
         for (int i = 0; i < 2000 && port == 0; ++i) {
             std::ifstream in(folder / "mcp_port");
             in >> port;
@@ -94,11 +95,18 @@ struct Server {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    ~Server() { std::filesystem::remove_all(folder); }
+    ~Server()
+    {
+        Stop();
+        std::filesystem::remove_all(folder);
+    }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
+    void Stop() { tool->Stop(); }
+
     std::filesystem::path folder;
+    std::unique_ptr<Scripting::MCP::ToolServer> tool;
     std::uint16_t port = 0;
 };
 

@@ -75,6 +75,9 @@ std::vector<ToolDef> Catalogue(const Scripting::MCP::ScriptExecutor& executor, c
     return {script, handler};
 }
 
+// The run's server, made at its first use; main stops it.
+McpBench::Server* theServer = nullptr;
+
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
@@ -91,7 +94,7 @@ McpBench::Server& TheServer()
         bool found = false;
         if (JS_HasProperty(cx, global, "Print", &found) && !found)
             JS_DefineFunction(cx, global, "Print", BenchPrint, 1, 0);
-        return new McpBench::Server("pw-bench-mcp", Catalogue);
+        return theServer = new McpBench::Server("pw-bench-mcp", Catalogue);
     }();
     return *server;
 }
@@ -156,6 +159,7 @@ BENCHMARK(BM_ScriptToolCalls)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp", true);
-    Scripting::MCP::StopMcpServer();
+    if (theServer != nullptr)
+        theServer->Stop();
     return result;
 }

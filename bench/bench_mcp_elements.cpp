@@ -58,6 +58,9 @@ public:
     void ZoomToPanel() override {}
 };
 
+// The run's server, made at its first use; main stops it.
+McpBench::Server* theServer = nullptr;
+
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
@@ -69,7 +72,7 @@ McpBench::Server& TheServer()
         window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
         window.Session = [] { return &Session(); };
         InstallScriptHostWindow(window);
-        return new McpBench::Server("pw-bench-mcp");
+        return theServer = new McpBench::Server("pw-bench-mcp");
     }();
     return *server;
 }
@@ -153,7 +156,8 @@ int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
     InstallScriptHostWindow({});
-    Scripting::MCP::StopMcpServer();
+    if (theServer != nullptr)
+        theServer->Stop();
     Session().ClearCurrentFrontpanel();
     return result;
 }

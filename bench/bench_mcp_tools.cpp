@@ -38,6 +38,9 @@ Scripting::ScriptSession& Session()
     return *wxGetApp().GetContext().scriptSession;
 }
 
+// The run's server, made at its first use; main stops it.
+McpBench::Server* theServer = nullptr;
+
 McpBench::Server& TheServer()
 {
     static McpBench::Server* server = [] {
@@ -49,7 +52,7 @@ McpBench::Server& TheServer()
         ScriptHostWindow window;
         window.Session = [] { return &Session(); };
         InstallScriptHostWindow(window);
-        return new McpBench::Server("pw-bench-tools");
+        return theServer = new McpBench::Server("pw-bench-tools");
     }();
     return *server;
 }
@@ -159,6 +162,7 @@ BENCHMARK(BM_DocumentationQueries);
 int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_tools", true);
-    Scripting::MCP::StopMcpServer();
+    if (theServer != nullptr)
+        theServer->Stop();
     return result;
 }

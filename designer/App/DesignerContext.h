@@ -2,16 +2,17 @@
 // (which owns its panes, its element picker and the hidden price window),
 // the dialogs' host on it, the messaging service's handler that hands it
 // the arguments of later starts, the watch of its close requests during
-// script runs, the progress window, the open 3D exports and the script
-// session, which outlive the main window. The application object makes it
-// and owns it for the whole run, and its start fills it; the windows and
-// functions that need the main window are handed it (or the reference to it
-// that this holds).
+// script runs, the progress window, the open 3D exports, the script
+// session and the tool server, which outlive the main window. The
+// application object makes it and owns it for the whole run, and its start
+// fills it; the windows and functions that need the main window are handed
+// it (or the reference to it that this holds).
 #pragma once
 
 #include "App/DesignerNotices.h"
 #include "MainWin/MainWin.h"
 #include "MainWin/ProgramDialogHost.h"
+#include "Scripting/McpServer.h"
 #include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/ProgressDisplay.h"
 
@@ -106,6 +107,14 @@ public:
     // it to the script windows, the tool server and the canvases), and the
     // exit ends its engine.
     std::shared_ptr<Scripting::ScriptSession> scriptSession;
+    // The options the start makes the program's tool server with: the
+    // program's defaults; a test program's application disables it.
+    Scripting::MCP::McpServerOptions toolServerOptions;
+    // The program's tool server for AI assistants on the settings record,
+    // which the start makes when it has made the main window and the exit
+    // stops before the script engine goes; null before. After the script
+    // session, so that it goes first.
+    std::unique_ptr<Scripting::MCP::ToolServer> toolServer;
     // The program's user settings store, which the start makes
     // (LoadStartSettings) and the exit deletes; null before and after. The
     // main window and the dialogs' host are handed it.

@@ -146,6 +146,9 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                     wxString(), wxDefaultPosition, wxSize(900, 600),
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS, context_->dialogHost.get());
     context_->mainFrame = mainFrame;
+    // The tool server starts with the main window, on the program's record.
+    context_->toolServer =
+        std::make_unique<Scripting::MCP::ToolServer>(context_->toolServerOptions, context_->settings);
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseOpenViews3D(context_->openViews3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
@@ -232,7 +235,7 @@ void PlatewrightApp::ReleaseGlobals()
     context_->settingsStore.reset();
     context_->locale.reset();
     messaging_.reset();
-    Scripting::MCP::StopMcpServer();
+    context_->toolServer.reset();
     Scripting::ShutdownScriptEngine(*context_->scriptSession);
     Scripting::ShutdownEngineLibrary();
 }

@@ -23,7 +23,6 @@
 #include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopEvents.h"
 
-#include "Scripting/McpServer.h"
 #include "Scripting/ScriptEditorFocus.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptingFrame.h"
@@ -94,7 +93,6 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
     menuKeys_->SetWanted(true);
     InstallScriptEditorFocusHandler(ScriptEditorFocusOn(*this));
     InstallScriptHostWindow(MainScriptHost(*this));
-    Scripting::MCP::StartMcpServerInThread(settings_);
 }
 
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,

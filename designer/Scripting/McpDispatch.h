@@ -19,6 +19,9 @@
 
 namespace Scripting::MCP {
 
+// What one tool server's connections share (McpServer.cpp).
+struct ServerState;
+
 // Gives the document state as JSON text, or nothing.
 using StateProvider = std::function<std::optional<std::string>()>;
 
@@ -57,11 +60,13 @@ public:
     std::string MakeResourceReadResult(const std::string& id, const std::string& uri) const;
 
     // Listens on host and port (0 when port is taken) and serves every
-    // connection until the server is stopped; the listening port, then a
-    // line feed, goes to the port file (none for an empty path) and the
-    // token of browser-borne requests beside it. False when the listening
-    // socket cannot be set up, true when the accept loop ended.
-    bool runTcp(const std::string& host, std::uint16_t port, const std::string& portFilePath) const;
+    // connection until the server with the state is stopped; the listening
+    // port, then a line feed, goes to the port file (none for an empty path)
+    // and the token of browser-borne requests beside it. Each connection's
+    // thread holds a share of the state. False when the listening socket
+    // cannot be set up, true when the accept loop ended.
+    bool runTcp(const std::string& host, std::uint16_t port, const std::string& portFilePath,
+                const std::shared_ptr<ServerState>& state) const;
 
     const std::vector<ToolDef>& Tools() const { return tools_; }
 

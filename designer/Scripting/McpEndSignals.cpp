@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -34,9 +35,11 @@ void RemoveFilesAndEnd(int signal)
 
 void RemoveFilesAtEndSignals(const std::vector<std::string>& files)
 {
-    for (std::size_t i = 0; i < files.size() && i < std::size(endFiles); ++i)
-        if (files[i].size() < MaxPathBytes)
+    for (std::size_t i = 0; i < std::size(endFiles); ++i) {
+        endFiles[i][0] = '\0';
+        if (i < files.size() && files[i].size() < MaxPathBytes)
             std::memcpy(endFiles[i], files[i].c_str(), files[i].size() + 1);
+    }
     if (handlerInstalled.exchange(true))
         return;
     struct sigaction action {};
@@ -51,10 +54,11 @@ void RemoveFilesAtEndSignals(const std::vector<std::string>& files)
     }
 }
 
-void ForgetFilesAtEndSignals()
+void ForgetFilesAtEndSignals(const std::vector<std::string>& files)
 {
     for (char* file : endFiles)
-        file[0] = '\0';
+        if (std::find(files.begin(), files.end(), file) != files.end())
+            file[0] = '\0';
 }
 
 } // namespace Scripting::MCP

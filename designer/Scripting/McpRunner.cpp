@@ -32,35 +32,11 @@ namespace Scripting::MCP {
 
 namespace {
 
-// A queued call; the keys are its server's (none for a piece of a batch),
-// kept while its connection thread waits for the call's result.
-struct PendingCall {
-    std::string script;
-    std::shared_ptr<std::promise<CallResult>> promise;
-    CancelFlag cancelled;
-    RunKind kind = RunKind::Whole;
-    DiagnosticKeySet* diagnosticKeys = nullptr;
-};
-
 thread_local CancelFlag threadCancelFlag;
 
 bool IsCancelled(const CancelFlag& flag)
 {
     return flag && flag->load();
-}
-
-// The queue lives on to the end of the process: connection threads may
-// still reach it while the program's statics go.
-struct CallQueue {
-    std::mutex mutex;
-    std::deque<PendingCall> calls;
-    bool closed = false;
-};
-
-CallQueue& Queue()
-{
-    static CallQueue* queue = new CallQueue;
-    return *queue;
 }
 
 // How long a call that may not run yet waits before it is looked at again.
@@ -168,62 +144,84 @@ CallResult DialogOpen()
     return result;
 }
 
-// Takes the call out of the queue; false when it has left it already (it
-// runs, or has run).
-bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
+// The main loop itself, not a loop nested in it. A modal dialog runs a
+// loop of its own: the toolkit's, or for a native one (a message box, a
+// file dialog) GTK's, in which the main loop still counts as the toolkit's
+// active one but GLib dispatches a level deeper.
+bool InMainLoop()
 {
-    const std::lock_guard<std::mutex> lock(Queue().mutex);
-    for (auto it = Queue().calls.begin(); it != Queue().calls.end(); ++it)
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return loop != nullptr && loop->IsMain() && g_main_depth() <= 1;
+}
+
+} // namespace
+
+// Looks at the queue again after a short time, as long as the queue lives.
+class ToolCallQueue::RetryTimer : public wxTimer {
+public:
+    explicit RetryTimer(std::weak_ptr<ToolCallQueue> queue) : queue_(std::move(queue)) {}
+    void Notify() override
+    {
+        if (const std::shared_ptr<ToolCallQueue> queue = queue_.lock())
+            queue->RunNextCall();
+    }
+
+private:
+    std::weak_ptr<ToolCallQueue> queue_;
+};
+
+ToolCallQueue::ToolCallQueue() = default;
+
+ToolCallQueue::~ToolCallQueue()
+{
+    // A timer of the toolkit is its thread's to delete; elsewhere it is left
+    // (it finds no queue any more when it fires).
+    if (retryTimer_ && !wxThread::IsMain())
+        static_cast<void>(retryTimer_.release());
+}
+
+bool ToolCallQueue::Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = calls_.begin(); it != calls_.end(); ++it)
         if (it->promise == promise) {
-            Queue().calls.erase(it);
+            calls_.erase(it);
             return true;
         }
     return false;
 }
 
-// Whether the queued calls are held back by a modal dialog (or another loop
-// nested in the main one), as the user-interface thread last found; read by
-// the waiting connection threads.
-std::atomic<bool> heldByDialog{false};
-
-// The main loop itself, not a loop nested in it, and no script running. A
-// modal dialog runs a loop of its own: the toolkit's, or for a native one
-// (a message box, a file dialog) GTK's, in which the main loop still counts
-// as the toolkit's active one but GLib dispatches a level deeper.
-bool MayRunNow()
+// The main loop itself, not a loop nested in it, and no script running.
+bool ToolCallQueue::MayRunNow()
 {
-    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
+    const bool nested = !InMainLoop();
     const ScriptSession* session = HostScriptSession();
     const bool scriptRuns = session != nullptr && session->IsScriptRunning();
-    heldByDialog = nested && !scriptRuns;
+    heldByDialog_ = nested && !scriptRuns;
     return !nested && !scriptRuns;
 }
 
-void RunNextCall();
-
-class RetryTimer : public wxTimer {
-public:
-    void Notify() override { RunNextCall(); }
-};
-
-RetryTimer* retryTimer = nullptr;
-
-void RetryLater()
+void ToolCallQueue::RetryLater()
 {
-    if (retryTimer == nullptr)
-        retryTimer = new RetryTimer;
-    if (!retryTimer->IsRunning())
-        retryTimer->StartOnce(RetryMilliseconds);
+    if (retryTimer_ == nullptr)
+        retryTimer_ = std::make_unique<RetryTimer>(weak_from_this());
+    if (!retryTimer_->IsRunning())
+        retryTimer_->StartOnce(RetryMilliseconds);
 }
 
-// Runs the first queued call when that may be done now, else looks again
-// after a short time.
-void RunNextCall()
+void ToolCallQueue::PostRunNextCall()
+{
+    wxTheApp->CallAfter([queue = weak_from_this()] {
+        if (const std::shared_ptr<ToolCallQueue> alive = queue.lock())
+            alive->RunNextCall();
+    });
+}
+
+void ToolCallQueue::RunNextCall()
 {
     {
-        const std::lock_guard<std::mutex> lock(Queue().mutex);
-        if (Queue().calls.empty())
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (calls_.empty())
             return;
     }
     if (!MayRunNow()) {
@@ -232,11 +230,11 @@ void RunNextCall()
     }
     PendingCall call;
     {
-        const std::lock_guard<std::mutex> lock(Queue().mutex);
-        if (Queue().calls.empty())
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (calls_.empty())
             return;
-        call = std::move(Queue().calls.front());
-        Queue().calls.pop_front();
+        call = std::move(calls_.front());
+        calls_.pop_front();
     }
     // A call its client withdrew while it waited is answered, not run.
     DiagnosticKeySet pieceKeys;
@@ -244,56 +242,46 @@ void RunNextCall()
         call.promise->set_value(Cancelled());
     else
         RunJsOnUiThread(call.script, call.promise, call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
-    const std::lock_guard<std::mutex> lock(Queue().mutex);
-    if (!Queue().calls.empty() && wxTheApp != nullptr)
-        wxTheApp->CallAfter(&RunNextCall);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!calls_.empty() && wxTheApp != nullptr)
+        PostRunNextCall();
 }
-
-} // namespace
-
-namespace {
-
-// The keys are null for a piece, which reads no diagnostics.
-CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys);
-
-} // namespace
 
 void SetThreadCancelFlag(CancelFlag flag)
 {
     threadCancelFlag = std::move(flag);
 }
 
-CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
+CallResult ToolCallQueue::ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
 {
     return Execute(script, RunKind::Whole, &diagnosticKeys);
 }
 
-CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
+CallResult ToolCallQueue::ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
 {
     return Execute(script, RunKind::Read, &diagnosticKeys);
 }
 
-CallResult ExecuteJsPieceOnUiThread(const std::string& script)
+CallResult ToolCallQueue::ExecuteJsPieceOnUiThread(const std::string& script)
 {
     return Execute(script, RunKind::Piece, nullptr);
 }
 
-namespace {
-
-CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys)
+// The keys are null for a piece, which reads no diagnostics.
+CallResult ToolCallQueue::Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys)
 {
     if (wxThread::IsMain())
         throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
     auto promise = std::make_shared<std::promise<CallResult>>();
     std::future<CallResult> result = promise->get_future();
     {
-        const std::lock_guard<std::mutex> lock(Queue().mutex);
-        if (Queue().closed || wxTheApp == nullptr)
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (closed_ || wxTheApp == nullptr)
             return ShuttingDown();
         if (IsCancelled(threadCancelFlag))
             return Cancelled();
-        Queue().calls.push_back({script, promise, threadCancelFlag, kind, diagnosticKeys});
-        wxTheApp->CallAfter(&RunNextCall);
+        calls_.push_back({script, promise, threadCancelFlag, kind, diagnosticKeys});
+        PostRunNextCall();
     }
     // A call that has waited its time while a modal dialog holds the
     // user-interface thread is taken back and answered; once it runs, its
@@ -302,7 +290,7 @@ CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* di
     while (result.wait_for(DialogCheckInterval) != std::future_status::ready) {
         if (IsCancelled(threadCancelFlag) && Withdraw(promise))
             return Cancelled();
-        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && heldByDialog && Withdraw(promise))
+        if (std::chrono::steady_clock::now() - queued >= DialogWaitLimit && heldByDialog_ && Withdraw(promise))
             return DialogOpen();
     }
     try {
@@ -311,8 +299,6 @@ CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* di
         return ShuttingDown();
     }
 }
-
-} // namespace
 
 std::string ComposeScriptErrorText(ScriptSession& session, const std::string& prefix, const std::string& message)
 {
@@ -402,7 +388,7 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     promise->set_value(std::move(result));
 }
 
-std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys)
+std::optional<std::string> ToolCallQueue::ReadStateResource(DiagnosticKeySet& diagnosticKeys)
 {
     std::string error;
     const std::string script = GetStateScript(error);
@@ -414,20 +400,18 @@ std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys)
     return std::move(result.text);
 }
 
-void CloseToolCalls()
+void ToolCallQueue::Close()
 {
     std::deque<PendingCall> answered;
     {
-        const std::lock_guard<std::mutex> lock(Queue().mutex);
-        Queue().closed = true;
-        answered.swap(Queue().calls);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        closed_ = true;
+        answered.swap(calls_);
     }
     for (PendingCall& call : answered)
         call.promise->set_value(ShuttingDown());
-    if (wxThread::IsMain()) {
-        delete retryTimer;
-        retryTimer = nullptr;
-    }
+    if (wxThread::IsMain())
+        retryTimer_.reset();
 }
 
 } // namespace Scripting::MCP

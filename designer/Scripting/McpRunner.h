@@ -13,10 +13,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+
+class wxTimer;
 
 namespace Scripting {
 class ScriptSession;
@@ -48,30 +52,6 @@ void SetThreadCancelFlag(CancelFlag flag);
 // often that is looked at.
 inline constexpr std::chrono::seconds DialogWaitLimit{30};
 inline constexpr std::chrono::milliseconds DialogCheckInterval{250};
-
-// Runs the script on the user-interface thread and gives its result. Called
-// on a connection thread only. A call still waiting to run 30 s after it
-// came, while a modal dialog is open, is taken out of the queue and gives
-// isError with DialogOpenCode and DialogOpenText (it never runs); a call
-// whose flag (SetThreadCancelFlag) is set before it runs gives isError with
-// CancelledCode and CancelledText and never runs; once it runs, its end is
-// waited for without a time-out. Once the calls are closed
-// (CloseToolCalls), or without an application object, gives isError and
-// ShuttingDownText at once. The diagnostics are compared with the server's
-// keys, which the run replaces; they are kept until the call is answered.
-CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
-
-// ExecuteJsOnUiThread of one piece of a batch: the run neither refreshes
-// the windows nor reads the panel's diagnostics (the batch's last run
-// does), so that the diagnostics of the batch are those since its start.
-CallResult ExecuteJsPieceOnUiThread(const std::string& script);
-
-// ExecuteJsOnUiThread of a tool that changes nothing (its readOnlyHint):
-// the run leaves the windows as they are (no refresh, no repaint of a
-// panel that may hold thousands of elements, no zoom undone, no focus
-// event) and only adds the panel's diagnostics, compared with the server's
-// keys.
-CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
 
 // What a run does after the script: a whole call refreshes the windows and
 // adds the diagnostics, a read only adds the diagnostics, a batch's piece
@@ -110,14 +90,91 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
 std::string ComposeScriptErrorText(Scripting::ScriptSession& session, const std::string& prefix,
                                    const std::string& message);
 
-// The document state as JSON: the state script run with
-// ExecuteJsReadOnUiThread and the server's keys (so on a connection thread
-// only), its printed text; nothing when the run failed (no panel open among
-// them).
-std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys);
+// The tool calls of one tool server that its connection threads hand to
+// the user-interface thread: queued in arrival order, run one at a time from
+// the application's main loop (RunJsOnUiThread), each answered through its
+// promise. The server makes it (std::make_shared) and hands it to its
+// handlers; a connection thread still waiting holds a share, so it outlives
+// the server. Two servers' queues share nothing but the one user-interface
+// thread and its script session.
+class ToolCallQueue : public std::enable_shared_from_this<ToolCallQueue> {
+public:
+    ToolCallQueue();
+    // Deletes its retry timer on the user-interface thread; elsewhere leaves
+    // it, as the toolkit's timers are that thread's.
+    ~ToolCallQueue();
+    ToolCallQueue(const ToolCallQueue&) = delete;
+    ToolCallQueue& operator=(const ToolCallQueue&) = delete;
 
-// Answers every queued call, and every later one, with isError and
-// ShuttingDownText. Called by StopMcpServer on the user-interface thread.
-void CloseToolCalls();
+    // Runs the script on the user-interface thread and gives its result.
+    // Called on a connection thread only. A call still waiting to run 30 s
+    // after it came, while a modal dialog is open, is taken out of the queue
+    // and gives isError with DialogOpenCode and DialogOpenText (it never
+    // runs); a call whose flag (SetThreadCancelFlag) is set before it runs
+    // gives isError with CancelledCode and CancelledText and never runs;
+    // once it runs, its end is waited for without a time-out. Once the
+    // queue is closed (Close), or without an application object, gives
+    // isError and ShuttingDownText at once. The diagnostics are compared
+    // with the server's keys, which the run replaces; they are kept until
+    // the call is answered.
+    CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
+
+    // ExecuteJsOnUiThread of one piece of a batch: the run neither refreshes
+    // the windows nor reads the panel's diagnostics (the batch's last run
+    // does), so that the diagnostics of the batch are those since its start.
+    CallResult ExecuteJsPieceOnUiThread(const std::string& script);
+
+    // ExecuteJsOnUiThread of a tool that changes nothing (its readOnlyHint):
+    // the run leaves the windows as they are (no refresh, no repaint of a
+    // panel that may hold thousands of elements, no zoom undone, no focus
+    // event) and only adds the panel's diagnostics, compared with the
+    // server's keys.
+    CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
+
+    // The document state as JSON: the state script run with
+    // ExecuteJsReadOnUiThread and the server's keys (so on a connection
+    // thread only), its printed text; nothing when the run failed (no panel
+    // open among them).
+    std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys);
+
+    // Answers every queued call, and every later one, with isError and
+    // ShuttingDownText. Called by the server's stop on the user-interface
+    // thread.
+    void Close();
+
+private:
+    // A queued call; the keys are its server's (none for a piece of a
+    // batch), kept while its connection thread waits for the call's result.
+    struct PendingCall {
+        std::string script;
+        std::shared_ptr<std::promise<CallResult>> promise;
+        CancelFlag cancelled;
+        RunKind kind = RunKind::Whole;
+        DiagnosticKeySet* diagnosticKeys = nullptr;
+    };
+    class RetryTimer;
+
+    CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys);
+    // Runs the first queued call when that may be done now, else looks
+    // again after a short time; on the user-interface thread.
+    void RunNextCall();
+    // Asks the user-interface thread to run the next call; under the lock.
+    void PostRunNextCall();
+    bool MayRunNow();
+    void RetryLater();
+    // Takes the call out of the queue; false when it has left it already
+    // (it runs, or has run).
+    bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise);
+
+    std::mutex mutex_;
+    std::deque<PendingCall> calls_;
+    bool closed_ = false;
+    // Whether the queued calls are held back by a modal dialog (or another
+    // loop nested in the main one), as the user-interface thread last
+    // found; read by the waiting connection threads.
+    std::atomic<bool> heldByDialog_{false};
+    // Made and deleted on the user-interface thread only.
+    std::unique_ptr<wxTimer> retryTimer_;
+};
 
 } // namespace Scripting::MCP

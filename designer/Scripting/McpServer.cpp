@@ -53,12 +53,6 @@ namespace Scripting::MCP {
 
 namespace {
 
-std::atomic<bool> started{false};
-McpServerOptions setOptions;
-// The server thread, which StopMcpServer waits for; never destroyed, so
-// that an exit without a stop does not end the process in std::terminate.
-std::thread* serverThread = nullptr;
-
 using Clock = std::chrono::steady_clock;
 
 // A connection: reading a message without a place, holding a whole message
@@ -82,10 +76,14 @@ struct Connection {
     Clock::time_point receivingSince;
 };
 
-// What StopMcpServer has to reach: the listening sockets, the connections
-// and the files, under one lock; how many connections hold a place and how
-// many are not put out; the connections with a whole message waiting for a
-// place, in their order; and the time limits of a connection's messages.
+} // namespace
+
+// What the stop of one server has to reach: the listening sockets, the
+// connections and the files, under one lock; how many connections hold a
+// place and how many are not put out; the connections with a whole message
+// waiting for a place, in their order; the time limits of a connection's
+// messages; and how many connections drop what their client still sends
+// after the last message the server sent them.
 struct ServerState {
     std::mutex mutex;
     std::condition_variable placeChanged;
@@ -99,19 +97,15 @@ struct ServerState {
     std::string token;
     std::chrono::milliseconds idleTimeout = IdleTimeout;
     std::chrono::milliseconds messageTimeLimit = MessageTimeLimit;
+    std::atomic<int> draining{0};
 };
 
-ServerState& State()
-{
-    static ServerState* state = new ServerState; // lives on for the connection threads at exit
-    return *state;
-}
+namespace {
 
 // The token browser-borne requests must carry; empty before the server
 // listens.
-std::string ServerToken()
+std::string ServerToken(ServerState& state)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     return state.token;
 }
@@ -247,9 +241,8 @@ enum class Admission {
 // has waited longest for its next message to come whole (FreeSince); when
 // every one handles a message or waits for a place with one, it is refused
 // (Refused: it gets the closing notice). Closed when the server stops.
-Admission AddConnection(int socket)
+Admission AddConnection(ServerState& state, int socket)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (state.stopping)
         return Admission::Closed;
@@ -286,9 +279,8 @@ enum class PlaceAnswer {
 // one. Replaced when the connection was put out meanwhile, Ended when the
 // server stops or the client has gone while it waited (its connection is
 // then forgotten); the message is then never handled.
-PlaceAnswer AcquirePlace(int socket)
+PlaceAnswer AcquirePlace(ServerState& state, int socket)
 {
-    ServerState& state = State();
     std::unique_lock<std::mutex> lock(state.mutex);
     auto it = state.connections.find(socket);
     if (state.stopping || it == state.connections.end())
@@ -324,9 +316,8 @@ PlaceAnswer AcquirePlace(int socket)
 }
 
 // Notes that bytes of the connection's next message have come.
-void MarkReceiving(int socket)
+void MarkReceiving(ServerState& state, int socket)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     if (const auto it = state.connections.find(socket); it != state.connections.end()) {
         it->second.receiving = true;
@@ -338,9 +329,8 @@ void MarkReceiving(int socket)
 // gives the time by which that must begin to arrive; none when it was put
 // out. When connections wait with a whole message, a place goes to the
 // first of them.
-std::optional<Clock::time_point> EndMessage(int socket)
+std::optional<Clock::time_point> EndMessage(ServerState& state, int socket)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     const Clock::time_point now = Clock::now();
     const auto it = state.connections.find(socket);
@@ -354,17 +344,15 @@ std::optional<Clock::time_point> EndMessage(int socket)
 }
 
 // Whether the connection was put out.
-bool WasReplaced(int socket)
+bool WasReplaced(ServerState& state, int socket)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     const auto it = state.connections.find(socket);
     return it != state.connections.end() && it->second.place == Connection::Place::Replaced;
 }
 
-void EndConnection(int socket)
+void EndConnection(ServerState& state, int socket)
 {
-    ServerState& state = State();
     {
         const std::lock_guard<std::mutex> lock(state.mutex);
         const auto it = state.connections.find(socket);
@@ -381,47 +369,41 @@ void EndConnection(int socket)
     close(socket);
 }
 
-// How many connections drop what their client still sends after the last
-// message the server sent them.
-std::atomic<int> draining{0};
-
 // Sends the reply to a frame that is refused, then ends the sending side and
 // drops what the client still sends until it closes (at most two seconds),
 // so that no reset overtakes the reply. While as many connections as may
 // be registered do so already, the connection ends at once after the reply:
 // clients that keep connecting cannot hold a thread each for that time.
-void SendRefusal(SocketChannel& channel, int socket, const std::string& reply)
+void SendRefusal(ServerState& state, SocketChannel& channel, int socket, const std::string& reply)
 {
     if (!WriteMessage(channel, reply))
         return;
     shutdown(socket, SHUT_WR);
-    if (++draining <= MaxConnections + MaxWaitingConnections) {
+    if (++state.draining <= MaxConnections + MaxWaitingConnections) {
         channel.SetDeadline(Clock::now() + std::chrono::seconds(2));
         char dropped[4096];
         while (channel.Receive(dropped, sizeof dropped) > 0) {
         }
     }
-    --draining;
+    --state.draining;
 }
 
 // Sends the closing notice for the reason as SendRefusal sends a refusal.
-void SendClosingNotice(SocketChannel& channel, int socket, ClosingReason reason)
+void SendClosingNotice(ServerState& state, SocketChannel& channel, int socket, ClosingReason reason)
 {
-    SendRefusal(channel, socket, MakeClosingNotice(reason));
+    SendRefusal(state, channel, socket, MakeClosingNotice(reason));
 }
 
 // How long a connection may wait for its next message.
-std::chrono::milliseconds IdleTime()
+std::chrono::milliseconds IdleTime(ServerState& state)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     return state.idleTimeout;
 }
 
 // How long one message may take to arrive from its first byte to its last.
-std::chrono::milliseconds MessageTime()
+std::chrono::milliseconds MessageTime(ServerState& state)
 {
-    ServerState& state = State();
     const std::lock_guard<std::mutex> lock(state.mutex);
     return state.messageTimeLimit;
 }
@@ -431,13 +413,16 @@ std::chrono::milliseconds MessageTime()
 // time limit to arrive (at most until the deadline set).
 class ServedChannel : public SocketChannel {
 public:
-    explicit ServedChannel(int socket) : SocketChannel(socket), socket_(socket), limit_(MessageTime()) {}
+    ServedChannel(ServerState& state, int socket)
+        : SocketChannel(socket), state_(state), socket_(socket), limit_(MessageTime(state))
+    {
+    }
     ssize_t Receive(char* data, std::size_t size) override
     {
         const ssize_t got = SocketChannel::Receive(data, size);
         if (got > 0 && !receiving_) {
             receiving_ = true;
-            MarkReceiving(socket_);
+            MarkReceiving(state_, socket_);
             const Clock::time_point limit = Clock::now() + limit_;
             if (!deadline_ || limit < *deadline_)
                 SetDeadline(limit);
@@ -454,6 +439,7 @@ public:
     }
 
 private:
+    ServerState& state_;
     int socket_;
     std::chrono::milliseconds limit_;
     bool receiving_ = false;
@@ -467,8 +453,10 @@ private:
 // read whole (within its time limit).
 class ReadAhead {
 public:
-    ReadAhead(int socket, std::string token, std::optional<std::string> runningId, CancelFlag running)
-        : socket_(socket), token_(std::move(token)), runningId_(std::move(runningId)), running_(std::move(running))
+    ReadAhead(ServerState& state, int socket, std::string token, std::optional<std::string> runningId,
+              CancelFlag running)
+        : state_(state), socket_(socket), token_(std::move(token)), runningId_(std::move(runningId)),
+          running_(std::move(running))
     {
         // Stop wakes the reader through it at once.
         wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -508,7 +496,7 @@ public:
 private:
     void Read()
     {
-        ServedChannel channel(socket_);
+        ServedChannel channel(state_, socket_);
         std::size_t bytes = 0;
         while (!stop_ && messages_.size() < MaxReadAhead && bytes < static_cast<std::size_t>(MaxBodyBytes)) {
             // Without the wake-up the reader looks for the stop every 50 ms.
@@ -535,6 +523,7 @@ private:
         }
     }
 
+    ServerState& state_;
     int socket_;
     std::string token_;
     std::optional<std::string> runningId_;
@@ -562,36 +551,110 @@ bool PortFromEnvironment(std::uint16_t& port)
     return true;
 }
 
-} // namespace
-
-void SetMcpServerOptions(McpServerOptions newOptions)
+// The server thread of the state and the queue: see ToolServer's
+// constructor.
+void RunServer(const McpServerOptions& options, const std::shared_ptr<ServerState>& serverState,
+               const std::shared_ptr<ToolCallQueue>& calls)
 {
-    setOptions = std::move(newOptions);
+    // Without a record no call could be translated.
+    if (options.settings == nullptr)
+        return;
+    const GlobalSettingsRecord& settings = *options.settings;
+    try {
+        // What the server keeps from call to call, shared by its handlers.
+        const auto state = std::make_shared<ToolServerState>();
+        const ScriptExecutor executor = [state, calls](const std::string& script) {
+            return calls->ExecuteJsOnUiThread(script, state->diagnosticKeys);
+        };
+        const ScriptExecutor read = [state, calls](const std::string& script) {
+            return calls->ExecuteJsReadOnUiThread(script, state->diagnosticKeys);
+        };
+        const ScriptExecutor piece = [calls](const std::string& script) {
+            return calls->ExecuteJsPieceOnUiThread(script);
+        };
+        const ScriptBuilder builder = [&settings, state](const std::string& tool, const std::string& arguments,
+                                                         std::string& error) {
+            return BuildToolScript(settings, state->numbers, tool, arguments, error);
+        };
+        std::vector<ToolDef> tools;
+        if (options.buildTools) {
+            tools = options.buildTools(executor, builder);
+            CompileToolSchemas(tools, nullptr);
+        } else {
+            tools = BuildToolDefs(state, settings, wxString::FromUTF8(options.configurationFolder), executor, builder,
+                                  piece, read);
+        }
+        // Connection threads hold a share, so the server outlives the last.
+        const auto server = std::make_shared<const Server>(
+            std::move(tools), executor, [state, calls] { return calls->ReadStateResource(state->diagnosticKeys); },
+            false, 100);
+        const std::string& folder = options.folder;
+        std::uint16_t port = options.port;
+        PortFromEnvironment(port);
+        {
+            const std::lock_guard<std::mutex> lock(serverState->mutex);
+            serverState->idleTimeout = options.idleTimeout;
+            serverState->messageTimeLimit = options.messageTimeLimit;
+        }
+        server->runTcp(ServerHost, port, folder + PortFileName, serverState);
+    } catch (...) {
+        // A catalogue that does not build, or memory running out, ends the
+        // server thread only; the program goes on without the tool server.
+    }
 }
 
-void StartMcpServerInThread(const GlobalSettingsRecord& settings)
+} // namespace
+
+ToolServer::ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings)
+    : state_(std::make_shared<ServerState>()), calls_(std::make_shared<ToolCallQueue>())
 {
-    if (!setOptions.enabled || started.exchange(true))
+    if (!options.enabled)
         return;
+    // The thread takes the options as they are now, and the folders read
+    // here rather than on the thread.
+    if (options.folder.empty())
+        options.folder = settings.UserDataPath.utf8_string();
+    if (options.configurationFolder.empty())
+        options.configurationFolder = settings.IniPath.utf8_string();
+    if (options.settings == nullptr)
+        options.settings = &settings;
     try {
-        // The thread takes the options as they are now, and the folder
-        // read here rather than on the thread.
-        McpServerOptions chosen = setOptions;
-        if (chosen.folder.empty())
-            chosen.folder = settings.UserDataPath.utf8_string();
-        if (chosen.configurationFolder.empty())
-            chosen.configurationFolder = settings.IniPath.utf8_string();
-        if (chosen.settings == nullptr)
-            chosen.settings = &settings;
-        serverThread = new std::thread([chosen = std::move(chosen)] { RunServer(chosen); });
+        thread_ = std::thread(
+            [options = std::move(options), state = state_, calls = calls_] { RunServer(options, state, calls); });
+        started_ = true;
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
     }
 }
 
-bool IsMcpServerStarted()
+ToolServer::~ToolServer()
 {
-    return started.load();
+    Stop();
+}
+
+void ToolServer::Stop()
+{
+    ServerState& state = *state_;
+    std::vector<std::string> files;
+    {
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        state.stopping = true;
+        // shutdown wakes a blocked accept or receive; close alone does not.
+        for (int listener : state.listeners)
+            shutdown(listener, SHUT_RDWR);
+        for (const auto& [connection, unused] : state.connections)
+            shutdown(connection, SHUT_RDWR);
+        files.swap(state.files);
+        state.placeChanged.notify_all();
+    }
+    RemoveFiles(files);
+    ForgetFilesAtEndSignals(files);
+    calls_->Close();
+    // The woken thread ends at once (one still setting up sees the stop
+    // before it listens); what it leaves behind goes with it, before the
+    // exit frees what it uses.
+    if (thread_.joinable())
+        thread_.join();
 }
 
 std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers, const std::string& toolName,
@@ -606,57 +669,8 @@ std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumber
     return WrapToolScript(translate, toolName, arguments, error);
 }
 
-void RunServer()
-{
-    RunServer(setOptions);
-}
-
-void RunServer(const McpServerOptions& options)
-{
-    // Without a record no call could be translated.
-    if (options.settings == nullptr)
-        return;
-    const GlobalSettingsRecord& settings = *options.settings;
-    try {
-        // What the server keeps from call to call, shared by its handlers.
-        const auto state = std::make_shared<ToolServerState>();
-        const ScriptExecutor executor = [state](const std::string& script) {
-            return ExecuteJsOnUiThread(script, state->diagnosticKeys);
-        };
-        const ScriptExecutor read = [state](const std::string& script) {
-            return ExecuteJsReadOnUiThread(script, state->diagnosticKeys);
-        };
-        const ScriptBuilder builder = [&settings, state](const std::string& tool, const std::string& arguments,
-                                                         std::string& error) {
-            return BuildToolScript(settings, state->numbers, tool, arguments, error);
-        };
-        std::vector<ToolDef> tools;
-        if (options.buildTools) {
-            tools = options.buildTools(executor, builder);
-            CompileToolSchemas(tools, nullptr);
-        } else {
-            tools = BuildToolDefs(state, settings, wxString::FromUTF8(options.configurationFolder), executor, builder,
-                                  ExecuteJsPieceOnUiThread, read);
-        }
-        // Connection threads hold a share, so the server outlives the last.
-        const auto server = std::make_shared<const Server>(
-            std::move(tools), executor, [state] { return ReadStateResource(state->diagnosticKeys); }, false, 100);
-        const std::string& folder = options.folder;
-        std::uint16_t port = options.port;
-        PortFromEnvironment(port);
-        {
-            const std::lock_guard<std::mutex> lock(State().mutex);
-            State().idleTimeout = options.idleTimeout;
-            State().messageTimeLimit = options.messageTimeLimit;
-        }
-        server->runTcp(ServerHost, port, folder + PortFileName);
-    } catch (...) {
-        // A catalogue that does not build, or memory running out, ends the
-        // server thread only; the program goes on without the tool server.
-    }
-}
-
-bool Server::runTcp(const std::string& host, std::uint16_t port, const std::string& portFilePath) const
+bool Server::runTcp(const std::string& host, std::uint16_t port, const std::string& portFilePath,
+                    const std::shared_ptr<ServerState>& serverState) const
 {
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener < 0)
@@ -684,7 +698,7 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
         close(listener);
         return false;
     }
-    ServerState& state = State();
+    ServerState& state = *serverState;
     {
         const std::lock_guard<std::mutex> lock(state.mutex);
         if (state.stopping) {
@@ -739,7 +753,7 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
         // Everything else on the connection's own thread: the next
         // connection is taken at once, however many come.
         try {
-            std::thread([self, client] { AdmitAndServe(*self, client); }).detach();
+            std::thread([self, serverState, client] { AdmitAndServe(*self, *serverState, client); }).detach();
         } catch (...) {
             close(client);
         }
@@ -751,35 +765,36 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
         files.swap(state.files);
     }
     RemoveFiles(files);
+    ForgetFilesAtEndSignals(files);
     close(listener);
     return true;
 }
 
-void AdmitAndServe(const Server& server, int socket)
+void AdmitAndServe(const Server& server, ServerState& state, int socket)
 {
     Admission admission = Admission::Closed;
     try {
         if (PeerIsOwnUser(socket))
-            admission = AddConnection(socket);
+            admission = AddConnection(state, socket);
     } catch (...) {
         // Memory running out: the connection is closed.
     }
     if (admission == Admission::Admitted) {
-        ServeClient(server, socket);
+        ServeClient(server, state, socket);
         return;
     }
     if (admission == Admission::Refused) {
         SocketChannel channel(socket);
-        SendClosingNotice(channel, socket, ClosingReason::Busy);
+        SendClosingNotice(state, channel, socket, ClosingReason::Busy);
     }
     close(socket);
 }
 
-void ServeClient(const Server& server, int socket)
+void ServeClient(const Server& server, ServerState& state, int socket)
 {
     try {
-        ServedChannel channel(socket);
-        const std::string token = ServerToken();
+        ServedChannel channel(state, socket);
+        const std::string token = ServerToken(state);
         std::string body;
         std::optional<ClosingReason> closing;
         // Messages read while a call ran, handled before the socket is read
@@ -788,7 +803,7 @@ void ServeClient(const Server& server, int socket)
         std::deque<std::string> readAhead;
         std::set<std::string> cancelled;
         bool ended = false;
-        channel.NextMessage(Clock::now() + IdleTime());
+        channel.NextMessage(Clock::now() + IdleTime(state));
         for (;;) {
             if (!readAhead.empty()) {
                 body = std::move(readAhead.front());
@@ -798,11 +813,11 @@ void ServeClient(const Server& server, int socket)
             } else {
                 const FrameResult read = ReadFrame(channel, body, token);
                 if (read == FrameResult::TooLong) {
-                    SendRefusal(channel, socket, MakeErrorResponse("null", -32600, FrameTooLongText));
+                    SendRefusal(state, channel, socket, MakeErrorResponse("null", -32600, FrameTooLongText));
                     break;
                 }
                 if (read != FrameResult::Message) {
-                    if (WasReplaced(socket))
+                    if (WasReplaced(state, socket))
                         closing = ClosingReason::Replaced;
                     else if (channel.TimedOut())
                         closing = ClosingReason::Idle;
@@ -812,7 +827,7 @@ void ServeClient(const Server& server, int socket)
             const std::optional<std::string> id = RequestIdOf(body);
             if (id && cancelled.erase(*id) > 0)
                 continue;
-            const PlaceAnswer place = AcquirePlace(socket);
+            const PlaceAnswer place = AcquirePlace(state, socket);
             if (place != PlaceAnswer::Taken) {
                 if (place == PlaceAnswer::Replaced)
                     closing = ClosingReason::Replaced;
@@ -821,7 +836,7 @@ void ServeClient(const Server& server, int socket)
             const CancelFlag running = std::make_shared<std::atomic<bool>>(false);
             std::string reply;
             {
-                ReadAhead ahead(socket, token, id, running);
+                ReadAhead ahead(state, socket, token, id, running);
                 SetThreadCancelFlag(running);
                 reply = server.HandleMessage(body);
                 SetThreadCancelFlag(nullptr);
@@ -837,7 +852,7 @@ void ServeClient(const Server& server, int socket)
                 cancelled.erase(*id);
             if (!reply.empty() && !running->load() && !WriteMessage(channel, reply))
                 break;
-            const std::optional<Clock::time_point> next = EndMessage(socket);
+            const std::optional<Clock::time_point> next = EndMessage(state, socket);
             if (!next) {
                 closing = ClosingReason::Replaced;
                 break;
@@ -845,36 +860,11 @@ void ServeClient(const Server& server, int socket)
             channel.NextMessage(*next);
         }
         if (closing)
-            SendClosingNotice(channel, socket, *closing);
+            SendClosingNotice(state, channel, socket, *closing);
     } catch (...) {
         // Memory running out, or anything else, ends this connection only.
     }
-    EndConnection(socket);
-}
-
-void StopMcpServer()
-{
-    ServerState& state = State();
-    std::vector<std::string> files;
-    {
-        const std::lock_guard<std::mutex> lock(state.mutex);
-        state.stopping = true;
-        // shutdown wakes a blocked accept or receive; close alone does not.
-        for (int listener : state.listeners)
-            shutdown(listener, SHUT_RDWR);
-        for (const auto& [connection, unused] : state.connections)
-            shutdown(connection, SHUT_RDWR);
-        files.swap(state.files);
-        state.placeChanged.notify_all();
-    }
-    RemoveFiles(files);
-    ForgetFilesAtEndSignals();
-    CloseToolCalls();
-    // The woken thread ends at once (one still setting up sees the stop
-    // before it listens); what it leaves behind goes with it, before the
-    // exit frees what it uses.
-    if (serverThread != nullptr && serverThread->joinable())
-        serverThread->join();
+    EndConnection(state, socket);
 }
 
 } // namespace Scripting::MCP

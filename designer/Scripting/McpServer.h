@@ -1,8 +1,9 @@
 // The tool server for AI assistants: a JSON-RPC server on the loopback
-// interface (IPv4 only), for this user only, started once per process by
-// the main window and stopped at the program's exit. It listens on port
-// 5757, else on a port the system picks, which it writes (with a line feed)
-// into "mcp_port" in the user's data folder; beside it "mcp_token" (mode
+// interface (IPv4 only), for this user only, an object its owner holds (the
+// design program's context makes the program's one with the main window and
+// stops it at the program's exit). It listens on port 5757, else on a port
+// the system picks, which it writes (with a line feed) into "mcp_port" in
+// the user's data folder; beside it "mcp_token" (mode
 // 0600, new at every start) holds the token a browser-borne request must
 // carry. Connections of other users are closed at once. A connection
 // reads its messages without a place; a whole message needs one of eight
@@ -31,7 +32,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct GlobalSettingsRecord;
@@ -39,6 +42,9 @@ struct GlobalSettingsRecord;
 namespace Scripting::MCP {
 
 class Server;
+class ToolCallQueue;
+// What one server's connections share (McpServer.cpp).
+struct ServerState;
 
 // The fixed place of the server.
 inline constexpr const char* ServerHost = "127.0.0.1";
@@ -68,16 +74,15 @@ struct McpServerOptions {
     bool enabled = true;
     std::uint16_t port = ServerPort;
     // The folder of the port and token files, ending in "/"; empty: the
-    // user's data folder of the settings record StartMcpServerInThread is
-    // handed.
+    // user's data folder of the settings record the ToolServer is made with.
     std::string folder;
     // The configuration folder the documentation search reads its
     // catalogue from, in UTF-8; empty: the configuration folder of the
-    // settings record StartMcpServerInThread is handed.
+    // settings record the ToolServer is made with.
     std::string configurationFolder;
     // The settings record whose catalogues the tool calls are translated
-    // with (it must outlive the server); null: the record
-    // StartMcpServerInThread is handed. A server without one does not start.
+    // with (it must outlive the server); null: the record the ToolServer is
+    // made with.
     const GlobalSettingsRecord* settings = nullptr;
     // How long a connection may wait for its next message.
     std::chrono::milliseconds idleTimeout = IdleTimeout;
@@ -88,38 +93,53 @@ struct McpServerOptions {
     std::function<std::vector<ToolDef>(const ScriptExecutor&, const ScriptBuilder&)> buildTools;
 };
 
-// Replaces the options; before StartMcpServerInThread only.
-void SetMcpServerOptions(McpServerOptions options);
+// One tool server: its listening socket, connections, places, port and
+// token files, token and time limits (ServerState), and the queue of the
+// calls its connections hand to the user-interface thread (ToolCallQueue).
+// Its connection threads hold shares of both, so that they never touch
+// freed state however long they take to end. Made, stopped and destroyed on
+// the user-interface thread.
+class ToolServer {
+public:
+    // Starts the server thread: it builds the tool list and the server with
+    // the state it keeps from call to call (ToolServerState: the numbers of
+    // its scripts' names, the keys of its last diagnostics, its
+    // documentation database), then serves with runTcp until the server is
+    // stopped. Where the options name no folder, configuration folder or
+    // record, those of the record handed are taken (the user's data folder,
+    // the configuration folder, the record itself, which must outlive the
+    // server). Options that disable the server start nothing; so does a
+    // thread that cannot be started (the program goes on without the tool
+    // server). A failure of the set-up (a schema that does not compile, a
+    // socket that cannot listen) ends the server thread only, without port
+    // file.
+    ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings);
+    // Stops the server (Stop).
+    ~ToolServer();
+    ToolServer(const ToolServer&) = delete;
+    ToolServer& operator=(const ToolServer&) = delete;
 
-// The first call in the process starts the server thread (RunServer),
-// with the user's data folder and the configuration folder of the
-// program's settings record where the options name none; every later call, and every call when the
-// options disable the server, does nothing.
-void StartMcpServerInThread(const GlobalSettingsRecord& settings);
+    // Ends the server: the listening socket and every open connection are
+    // shut down, the port and token files removed, every queued and later
+    // tool call answered "Program is shutting down."; a server still being
+    // set up never listens. Returns once the server thread has ended;
+    // connection threads end by themselves. A later call does nothing more.
+    // On the user-interface thread; the program calls it at its exit before
+    // the script engine goes, also after a failed start-up.
+    void Stop();
 
-// Whether StartMcpServerInThread has been called in this process.
-bool IsMcpServerStarted();
+    // Whether the server thread was started.
+    bool Started() const { return started_; }
 
-// The server thread: builds the tool list and the server with the state it
-// keeps from call to call (ToolServerState: the numbers of its scripts'
-// names, the keys of its last diagnostics, its documentation database),
-// then serves with
-// runTcp until the server is stopped. A failure of the set-up (a schema
-// that does not compile, a socket that cannot listen, no settings record)
-// ends this thread only, without port file.
-void RunServer();
-// The same with the options given instead of those set (their folder taken
-// as it is); the thread that StartMcpServerInThread starts runs this with a
-// copy of the options, their folder filled in.
-void RunServer(const McpServerOptions& options);
+    // The queue its tool calls go through to the user-interface thread.
+    ToolCallQueue& Calls() { return *calls_; }
 
-// Ends the server: the listening socket and every open connection are shut
-// down, the port and token files removed, every queued and later tool call
-// answered "Program is shutting down."; a server still being set up never
-// listens. Returns once the server thread has ended; connection threads
-// end by themselves. Called at the program's exit before the script engine
-// goes, also after a failed start-up; on the user-interface thread.
-void StopMcpServer();
+private:
+    std::shared_ptr<ServerState> state_;
+    std::shared_ptr<ToolCallQueue> calls_;
+    std::thread thread_;
+    bool started_ = false;
+};
 
 // The builder of tool scripts the server hands to the catalogue: the state
 // script for get_state, else the call translated by ToolCallToScript with
@@ -128,20 +148,21 @@ void StopMcpServer();
 std::string BuildToolScript(const GlobalSettingsRecord& settings, ToolCallNumbers& numbers, const std::string& toolName,
                             const std::string& arguments, std::string& error);
 
-// Serves a connection just taken (the socket is closed at the end): closes
-// it at once when its peer is not of this user or the server stops, sends
-// the closing notice when it is refused for want of room (AddConnection),
-// else serves it with ServeClient.
-void AdmitAndServe(const Server& server, int socket);
+// Serves a connection just taken of the server with the state (the socket
+// is closed at the end): closes it at once when its peer is not of this
+// user or the server stops, sends the closing notice when it is refused
+// for want of room (AddConnection), else serves it with ServeClient.
+void AdmitAndServe(const Server& server, ServerState& state, int socket);
 
-// Serves one registered connection (the socket is closed at the end): reads one
-// framed message after the other, takes a place for each (waiting for one
-// while every place handles a message), hands it to the server and sends
-// the reply, until the peer closes, a frame cannot be read or refused, a
-// send fails, the next message has not begun within the idle time after the
-// last reply (or the start) or not come whole within the message time
-// limit after its first byte, or its room went to a new client; in the last
-// three cases the closing notice goes out before the end.
-void ServeClient(const Server& server, int socket);
+// Serves one registered connection of the server with the state (the
+// socket is closed at the end): reads one framed message after the other,
+// takes a place for each (waiting for one while every place handles a
+// message), hands it to the server and sends the reply, until the peer
+// closes, a frame cannot be read or refused, a send fails, the next message
+// has not begun within the idle time after the last reply (or the start) or
+// not come whole within the message time limit after its first byte, or its
+// room went to a new client; in the last three cases the closing notice
+// goes out before the end.
+void ServeClient(const Server& server, ServerState& state, int socket);
 
 } // namespace Scripting::MCP

@@ -1,6 +1,6 @@
 // The tool server's transport over real loopback sockets: the framing, the
 // refusals of browsers, other users and too many connections, the port and
-// token files, the fallback port, and stopping.
+// token files, the fallback port, stopping, and two servers in one process.
 #include "McpTestServer.h"
 
 #include "Scripting/McpClosingNotice.h"
@@ -16,17 +16,23 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -618,16 +624,16 @@ TEST(McpServerLifeTest, StoppingAnswersQueuedCallsRemovesTheFilesAndRefusesConne
     ASSERT_TRUE(open.Ask(ListRequest));
     // No event loop runs: the call stays queued.
     Scripting::MCP::DiagnosticKeySet keys;
+    Scripting::MCP::ToolCallQueue& calls = server->Tool().Calls();
     auto queued =
-        std::async(std::launch::async, [&keys] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys); });
+        std::async(std::launch::async, [&calls, &keys] { return calls.ExecuteJsOnUiThread("Print(1);", keys); });
     EXPECT_EQ(queued.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
-    Scripting::MCP::StopMcpServer();
+    server->Stop();
     const CallResult answered = queued.get();
     EXPECT_TRUE(answered.isError);
     EXPECT_EQ(answered.text, "Program is shutting down.");
-    const CallResult later = std::async(std::launch::async, [&keys] {
-                                 return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys);
-                             }).get();
+    const CallResult later =
+        std::async(std::launch::async, [&calls, &keys] { return calls.ExecuteJsOnUiThread("Print(1);", keys); }).get();
     EXPECT_EQ(later.text, "Program is shutting down.");
     EXPECT_FALSE(fs::exists(server->PortFile()));
     EXPECT_FALSE(fs::exists(server->TokenFile()));
@@ -660,7 +666,7 @@ TEST(McpServerLifeTest, TheStopReturnsOnceTheServerThreadHasEnded)
         if (before.count(id) == 0)
             started.push_back(id);
     ASSERT_FALSE(started.empty()) << "no server thread";
-    Scripting::MCP::StopMcpServer();
+    server.Stop();
     for (const std::string& id : started)
         EXPECT_FALSE(fs::exists("/proc/self/task/" + id)) << "thread " << id << " still runs";
 }
@@ -668,7 +674,7 @@ TEST(McpServerLifeTest, TheStopReturnsOnceTheServerThreadHasEnded)
 TEST(McpServerLifeTest, AStopDuringTheSetUpLeavesNoFiles)
 {
     const TestServer server({}, 0, false);
-    Scripting::MCP::StopMcpServer();
+    server.Stop();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(server.PortFile()));
     EXPECT_FALSE(fs::exists(server.TokenFile()));
@@ -686,27 +692,127 @@ TEST(McpServerLifeTest, ASchemaThatDoesNotCompileEndsTheServerThreadOnly)
         0, false);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(fs::exists(server.PortFile()));
-    EXPECT_TRUE(Scripting::MCP::IsMcpServerStarted());
+    EXPECT_TRUE(server.Tool().Started());
 }
 
-TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
+TEST(McpServerLifeTest, ADisabledServerStartsNothing)
 {
+    Folder folder;
     Scripting::MCP::McpServerOptions off;
     off.enabled = false;
-    Scripting::MCP::SetMcpServerOptions(off);
-    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
-    EXPECT_FALSE(Scripting::MCP::IsMcpServerStarted());
-    const TestServer first;
-    const std::string port = ReadText(first.PortFile());
-    Folder other;
-    Scripting::MCP::McpServerOptions second;
-    second.port = 0;
-    second.folder = other.Slashed();
-    Scripting::MCP::SetMcpServerOptions(second);
-    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
+    off.port = 0;
+    off.folder = folder.Slashed();
+    const Scripting::MCP::ToolServer server(off, PanelTest::TestSettings());
+    EXPECT_FALSE(server.Started());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(fs::exists(other.Path() / "mcp_port"));
-    EXPECT_EQ(ReadText(first.PortFile()), port);
+    EXPECT_FALSE(fs::exists(folder.Path() / "mcp_port"));
+}
+
+// A tool "<name>_name" that replies with the name, and "<name>_script" that
+// prints it from a script run on the user-interface thread through the
+// server's queue.
+std::vector<ToolDef> NamedCatalogue(const std::string& name, const Scripting::MCP::ScriptExecutor& executor)
+{
+    ToolDef plain;
+    plain.name = name + "_name";
+    plain.handler = [name](const std::string&) {
+        CallResult result;
+        result.text = name;
+        return result;
+    };
+    ToolDef script;
+    script.name = name + "_script";
+    script.handler = [name, executor](const std::string&) { return executor("Print('" + name + "');"); };
+    return {plain, script};
+}
+
+// The text of a tools/call reply's content, or the reply itself.
+std::string ReplyText(const std::optional<std::string>& reply)
+{
+    const std::string whole = reply.value_or("(no reply)");
+    std::smatch text;
+    if (std::regex_search(whole, text, std::regex("\"text\":\"([^\"]*)\"")))
+        return text[1].str() + (whole.find("\"isError\":true") != std::string::npos ? " (error)" : "");
+    return whole;
+}
+
+TEST(McpServerLifeTest, TwoServersInOneProcessKeepTheirOwnPortsFilesToolsAndCalls)
+{
+    auto first = std::make_unique<TestServer>([](auto& executor, auto&) { return NamedCatalogue("first", executor); });
+    const TestServer second([](auto& executor, auto&) { return NamedCatalogue("second", executor); });
+    const std::uint16_t firstPort = first->Port();
+    const std::uint16_t secondPort = second.Port();
+    EXPECT_NE(firstPort, secondPort);
+    EXPECT_NE(ReadText(first->TokenFile()), ReadText(second.TokenFile()));
+    std::map<std::string, std::string> replies;
+    RunMainLoopWhile([&] {
+        Client one(firstPort);
+        Client two(secondPort);
+        replies["first list"] = one.Ask(ListRequest).value_or("");
+        replies["second list"] = two.Ask(ListRequest).value_or("");
+        replies["first"] = ReplyText(one.Ask(ToolCall(2, "first_script")));
+        replies["second"] = ReplyText(two.Ask(ToolCall(2, "second_script")));
+        replies["first of second"] = ReplyText(two.Ask(ToolCall(3, "first_name")));
+    });
+    EXPECT_NE(replies["first list"].find("\"first_name\""), std::string::npos) << replies["first list"];
+    EXPECT_EQ(replies["first list"].find("\"second_name\""), std::string::npos) << replies["first list"];
+    EXPECT_NE(replies["second list"].find("\"second_name\""), std::string::npos) << replies["second list"];
+    EXPECT_EQ(replies["second list"].find("\"first_name\""), std::string::npos) << replies["second list"];
+    EXPECT_EQ(replies["first"], "first");
+    EXPECT_EQ(replies["second"], "second");
+    EXPECT_NE(replies["first of second"].find("Unknown tool: first_name"), std::string::npos)
+        << replies["first of second"];
+
+    // Stopping the first removes its files only and leaves the second
+    // serving, its calls still run through its own queue.
+    const fs::path firstPortFile = first->PortFile();
+    const fs::path firstTokenFile = first->TokenFile();
+    first.reset();
+    EXPECT_FALSE(fs::exists(firstPortFile));
+    EXPECT_FALSE(fs::exists(firstTokenFile));
+    EXPECT_TRUE(fs::exists(second.PortFile()));
+    EXPECT_TRUE(fs::exists(second.TokenFile()));
+    RunMainLoopWhile([&] {
+        Client two(secondPort);
+        replies["second after"] = ReplyText(two.Ask(ToolCall(4, "second_script")));
+    });
+    EXPECT_EQ(replies["second after"], "second");
+}
+
+// The folder of a server of the signal test, named after the test's
+// process (which the death test's child knows as its parent).
+fs::path SignalFolder(pid_t process, const std::string& name)
+{
+    return fs::temp_directory_path() / ("pw-mcp-signal-" + std::to_string(process) + "-" + name);
+}
+
+TEST(McpServerLifeTest, AnEndSignalRemovesTheFilesOfTheServerThatRegisteredLastThoughAnotherStopped)
+{
+    EXPECT_EXIT(
+        {
+            std::vector<std::unique_ptr<Scripting::MCP::ToolServer>> servers;
+            for (const char* name : {"first", "second"}) {
+                const fs::path folder = SignalFolder(getppid(), name);
+                fs::create_directories(folder);
+                Scripting::MCP::McpServerOptions options;
+                options.port = 0;
+                options.folder = folder.string() + "/";
+                servers.push_back(std::make_unique<Scripting::MCP::ToolServer>(options, PanelTest::TestSettings()));
+                if (!WaitFor([&folder] { return !ReadText(folder / "mcp_port").empty(); }))
+                    std::exit(1);
+            }
+            servers.front()->Stop();
+            std::raise(SIGTERM);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
+    const fs::path first = SignalFolder(getpid(), "first");
+    const fs::path second = SignalFolder(getpid(), "second");
+    EXPECT_TRUE(fs::exists(second)) << "the servers did not start";
+    for (const fs::path& folder : {first, second}) {
+        EXPECT_FALSE(fs::exists(folder / "mcp_port")) << folder;
+        EXPECT_FALSE(fs::exists(folder / "mcp_token")) << folder;
+        fs::remove_all(folder);
+    }
 }
 
 } // namespace

@@ -73,9 +73,10 @@ inline bool WaitFor(const std::function<bool()>& condition, std::chrono::millise
     return true;
 }
 
-// Starts the process's server with the catalogue (empty: the program's),
-// the port (0: any), the idle time of its connections and the time limit
-// of a message; Port() reads the port file.
+// A server of the test's own with the catalogue (empty: the program's), the
+// port (0: any), the idle time of its connections and the time limit of a
+// message, its files in a folder of its own; Port() reads the port file.
+// Stopped when it goes.
 class TestServer {
 public:
     explicit TestServer(std::function<std::vector<Scripting::MCP::ToolDef>(const Scripting::MCP::ScriptExecutor&,
@@ -91,15 +92,16 @@ public:
         options.messageTimeLimit = messageTimeLimit;
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
-        Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
+        server_ = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), PanelTest::TestSettings());
         if (waitForPort) {
             EXPECT_TRUE(WaitFor([this] { return !ReadText(PortFile()).empty(); })) << "no port file";
         }
     }
-    ~TestServer() { Scripting::MCP::StopMcpServer(); }
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
+
+    Scripting::MCP::ToolServer& Tool() const { return *server_; }
+    void Stop() const { server_->Stop(); }
 
     fs::path PortFile() const { return folder_.Path() / "mcp_port"; }
     fs::path TokenFile() const { return folder_.Path() / "mcp_token"; }
@@ -107,7 +109,9 @@ public:
     const Folder& Files() const { return folder_; }
 
 private:
+    // The folder first: the server removes its files from it when it stops.
     Folder folder_;
+    std::unique_ptr<Scripting::MCP::ToolServer> server_;
 };
 
 // One client connection to the port, waiting at most the time for each

@@ -25,7 +25,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 
@@ -75,11 +74,9 @@ public:
                     (std::string("pw-user-data-") + name_ + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(userData_);
         PanelTest::TestSettings().UserDataPath = wxString::FromUTF8(userData_.string() + "/");
-        // No main window of a test starts the tool server; the server's own
-        // tests start it on a port the system picks.
-        Scripting::MCP::McpServerOptions noServer;
-        noServer.enabled = false;
-        Scripting::MCP::SetMcpServerOptions(noServer);
+        // No start-up of a test starts the tool server; the server's own
+        // tests make theirs on a port the system picks.
+        wxGetApp().GetContext().toolServerOptions.enabled = false;
         // The scripts' host before a main window: the script session of the
         // application object's context alone, for the canvases and script
         // windows on their own; a main window installs its own with the
