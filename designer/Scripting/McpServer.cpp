@@ -726,7 +726,6 @@ bool Server::runTcp(const std::string& host, std::uint16_t port, const std::stri
             if (WriteTextFile(portFilePath, std::to_string(ntohs(bound.sin_port)) + "\n", 0644)) {
                 state.files.push_back(portFilePath);
             } else {
-                ForgetFilesAtEndSignals();
                 RemoveFilesAtEndSignals(state.files);
             }
         }
