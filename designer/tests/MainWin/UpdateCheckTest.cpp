@@ -2,7 +2,6 @@
 // GET over HTTPS with the program's header) against a fake server on
 // 127.0.0.1, the price date applied on the user-interface thread, and the
 // notice with its versions, its buttons and its box.
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
@@ -207,9 +206,7 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
     TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord saved = PanelTest::TestSettings();
     std::vector<std::string> opened;
-    auto& opener = AddressOpener();
-    const auto savedOpener = opener;
-    opener = [&](const wxString& address) { opened.push_back(address.utf8_string()); };
+    host.SetAddressOpener([&](const wxString& address) { opened.push_back(address.utf8_string()); });
     PanelTest::TestSettings().LanguageCode = "DE";
 
     struct Case {
@@ -252,7 +249,6 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         EXPECT_EQ(PanelTest::TestSettings().CheckUpdates, !c.dontCheck);
         EXPECT_EQ(store->Read("/GlobalOptions/CheckUpdates", -1L), c.dontCheck ? 0L : -1L);
     }
-    opener = savedOpener;
     PanelTest::TestSettings() = saved;
 }
 
