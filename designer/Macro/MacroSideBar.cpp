@@ -4,6 +4,7 @@
 #include "Macro/MacroPreviewPanel.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/MacroTreeItems.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 #include "dlgOther/Common/WindowsWithin.h"
@@ -155,8 +156,8 @@ void hvnSdbMacros::CreateControls()
         macroFiles_->AddDefaultUserMacros();
     FillWholeTree();
 
-    categoryMenu_ = CreatePopupMenu(PopupMenuKind::MacroCategory);
-    elementMenu_ = CreatePopupMenu(PopupMenuKind::MacroElement);
+    categoryMenu_ = dialogs_->CreatePopupMenu(PopupMenuKind::MacroCategory);
+    elementMenu_ = dialogs_->CreatePopupMenu(PopupMenuKind::MacroElement);
 }
 
 void hvnSdbMacros::SetMainWindow(wxWindow* mainWindow)

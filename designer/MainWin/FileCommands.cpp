@@ -9,6 +9,7 @@
 #include "dlgOther/Common/QuickOpen.h"
 #include "dlgOther/Printing/PrintDlg.h"
 #include "dlgOther/Printing/PrintLayout.h"
+#include "dlgOther/Printing/PrinterDirectory.h"
 
 #include "Panel/Platte.h"
 
@@ -99,7 +100,8 @@ void FileCommands::OnPrint(wxCommandEvent&)
         return;
     int result = PrintLayout::CancelCode;
     {
-        CPrintDialog dialog(frame_.Dialogs(), frame_.ActiveCanvas()->GetPanel(), &frame_, printOptions_,
+        const std::unique_ptr<PrinterDirectory> printers = MakeSystemPrinterDirectory();
+        CPrintDialog dialog(frame_.Dialogs(), *printers, frame_.ActiveCanvas()->GetPanel(), &frame_, printOptions_,
                             PrintDialogId::Dialog, _("Drucken"), wxDefaultPosition, wxSize(266, 184),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
         if (!frame_.ActiveCanvas()->IsUntitled())

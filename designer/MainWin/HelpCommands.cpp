@@ -32,7 +32,7 @@ void HelpCommands::OnFaq(wxCommandEvent&)
 
 void HelpCommands::OnAbout(wxCommandEvent&)
 {
-    hvnInfoDlg about(frame_.Settings(), &frame_, InfoDialogId::Dialog,
+    hvnInfoDlg about(frame_.Dialogs(), frame_.Settings(), &frame_, InfoDialogId::Dialog,
                      wxGetTranslation(wxString::FromUTF8("Info über Platewright")), wxDefaultPosition, wxDefaultSize,
                      wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
     about.ShowModal();

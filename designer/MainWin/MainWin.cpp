@@ -4,7 +4,6 @@
 #include "Canvas/OpenCanvasList.h"
 #include "Canvas/ToolCursors.h"
 #include "MainWin/Actions/ActionBindings.h"
-#include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/CommandObjects.h"
 #include "MainWin/CommandStateRefresh.h"
 #include "MainWin/DocumentNotebook.h"
@@ -102,9 +101,6 @@ bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, c
         return false;
 
     BindActions();
-    // The macro side bar among the controls and the 3D windows later make
-    // their menus and tools from the actions too.
-    InstallOtherWindowActions();
     CreateControls();
     SetIcon(GetAppIcon("Platewright"));
 

@@ -5,8 +5,8 @@
 #include "MainWin/MainWin.h"
 #include "MainWin/WebshopEvents.h"
 
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "IO/Orders/ShopAddress.h"
 #include "IO/Orders/Webshop.h"
@@ -108,7 +108,7 @@ void OrderCommands::OnWebshopReset(wxCommandEvent&)
 void OrderCommands::OnStartOrdering(wxCommandEvent&)
 {
     if (frame_.Settings().UseWebshop) {
-        AddressOpener()(ShopAddress(frame_.Settings().ShopURL, frame_.GetWebshop().Token()));
+        frame_.Dialogs().OpenAddress(ShopAddress(frame_.Settings().ShopURL, frame_.GetWebshop().Token()));
         return;
     }
     if (!frame_.Settings().OrderProgram.empty())

@@ -3,6 +3,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "DxfImport/DxfImportController.h"
+#include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/MainWin.h"
 
 #include "Macro/MacroPlacementCanvas.h"
@@ -78,6 +79,9 @@ public:
         if (frame_)
             frame_->SetOrderDataCaption(caption);
     }
+    // Made of the action table, with or without the main window.
+    wxMenu* CreatePopupMenu(PopupMenuKind kind) const override { return BuildPopupMenu(kind); }
+    void AddView3DTools(wxAuiToolBar& toolbar) const override { ::AddView3DTools(settings_, toolbar); }
     wxTreeCtrl* MacroTree() const override
     {
         return frame_ && frame_->GetMacroSideBar() != nullptr ? frame_->GetMacroSideBar()->GetTree() : nullptr;

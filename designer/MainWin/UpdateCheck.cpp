@@ -5,6 +5,7 @@
 
 #include "Other/GlobalSettings.h"
 
+#include <chrono>
 #include <memory>
 
 #include <wx/intl.h>
@@ -18,7 +19,8 @@ void UpdateCheck::Start()
 {
     if (!settings_.CheckUpdates || IsAdminMode(settings_.AdminFlags) || thread_ != nullptr)
         return;
-    auto* thread = new hvnUpdaterThread(&frame_, settings_);
+    // It asks a second after the start, which it does not hold up.
+    auto* thread = new hvnUpdaterThread(&frame_, settings_, std::chrono::seconds(1));
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
         return;

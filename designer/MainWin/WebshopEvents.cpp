@@ -2,7 +2,7 @@
 
 #include "MainWin/MainWin.h"
 
-#include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "IO/Orders/ShopAddress.h"
 #include "IO/Orders/Webshop.h"
@@ -109,7 +109,7 @@ bool WebshopEventProcess(std::int32_t code, boost::any user, boost::any payload)
         if (!errors.empty())
             wxLogError("%s", errors);
         if (uploaded)
-            AddressOpener()(ShopAddress(frame->Settings().ShopURL, frame->GetWebshop().Token()));
+            frame->Dialogs().OpenAddress(ShopAddress(frame->Settings().ShopURL, frame->GetWebshop().Token()));
         return true;
     }
     case Halvorn::WebshopStatus:

@@ -128,7 +128,7 @@ void OCC3DFrame::CreateControls()
     toolbar_ = new wxAuiToolBar(this, Tool::Bar, wxDefaultPosition, wxDefaultSize, 0);
     toolbar_->SetMargins(0, 0, -1, -1);
     // The tools are actions of the action table (View3DTools.h).
-    FillView3DToolbar(*toolbar_, dialogs_->ProgramSettings());
+    dialogs_->AddView3DTools(*toolbar_);
     toolbar_->Realize();
     manager_->AddPane(toolbar_, wxAuiPaneInfo()
                                     .Name("Pane1")
@@ -187,7 +187,7 @@ void OCC3DFrame::CreateControls()
     statusBar_->SetFieldsCount(2);
     SetStatusBar(statusBar_);
     manager_->Update();
-    helpMenu_ = CreatePopupMenu(PopupMenuKind::Help3D);
+    helpMenu_ = dialogs_->CreatePopupMenu(PopupMenuKind::Help3D);
 }
 
 void OCC3DFrame::SetViewContext(std::shared_ptr<ViewContext> context)

@@ -1,11 +1,8 @@
-// The tools of the 3D window's toolbar: their ids, and the filler that adds
-// them to the toolbar. The tools are actions of the main window's action
-// table, which installs the filler; the 3D window carries out their
-// commands itself.
+// The ids of the tools of the 3D window's toolbar. The tools are actions of
+// the main window's action table, which the dialogs' host the window is
+// made on adds to its toolbar (DialogHost::AddView3DTools); the 3D window
+// carries out their commands itself.
 #pragma once
-
-struct GlobalSettingsRecord;
-class wxAuiToolBar;
 
 namespace View3DTool {
 
@@ -23,15 +20,3 @@ inline constexpr int Perspective = 10309;
 inline constexpr int Settings = 10311;
 
 } // namespace View3DTool
-
-// A function that adds the 3D window's tools, with their separators and
-// their images of the record's data folder, to the toolbar.
-using View3DToolbarFiller = void (*)(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings);
-
-// Installs the filler (null uninstalls it).
-void InstallView3DToolbarFiller(View3DToolbarFiller filler);
-
-// Adds the 3D window's tools to the toolbar through the installed filler,
-// with the images of the record's data folder; adds nothing while none is
-// installed.
-void FillView3DToolbar(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings);

@@ -2,7 +2,6 @@
 
 #include "MainWin/Actions/Actions.h"
 
-#include "View3D/View3DTools.h"
 #include "dlgOther/Common/MenuLabels.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
@@ -23,11 +22,6 @@ const Action& ActionOf(int id)
     const Action* action = FindAction(id);
     wxASSERT_MSG(action != nullptr, "a layout names a command without action");
     return *action;
-}
-
-void AddView3DTools(wxAuiToolBar& toolbar, const GlobalSettingsRecord& settings)
-{
-    AddActionTools(settings, &toolbar, View3DToolbarLayout());
 }
 
 } // namespace
@@ -91,8 +85,7 @@ void AddActionTools(const GlobalSettingsRecord& settings, wxAuiToolBar* toolbar,
     }
 }
 
-void InstallOtherWindowActions()
+void AddView3DTools(const GlobalSettingsRecord& settings, wxAuiToolBar& toolbar)
 {
-    InstallPopupMenuMaker(&BuildPopupMenu);
-    InstallView3DToolbarFiller(&AddView3DTools);
+    AddActionTools(settings, &toolbar, View3DToolbarLayout());
 }

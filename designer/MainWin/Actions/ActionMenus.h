@@ -1,6 +1,6 @@
 // The menus and toolbars made of the actions: the rows of a layout as menu
-// items, a layout's tools on a toolbar, and the makers of the other windows'
-// popup menus and the 3D window's tools.
+// items, a layout's tools on a toolbar, the other windows' popup menus and
+// the 3D window's tools, which the program's dialogs' host makes of them.
 #pragma once
 
 #include "MainWin/Actions/ActionLayouts.h"
@@ -28,8 +28,6 @@ wxMenu* BuildPopupMenu(PopupMenuKind kind);
 // Adds the tools of the layout to the toolbar, with their images (of the
 // record's data folder), kinds and translated short help.
 void AddActionTools(const GlobalSettingsRecord& settings, wxAuiToolBar* toolbar, const std::vector<int>& layout);
-
-// Installs the makers of the macro side bar's and the 3D window's popup
-// menus and of the 3D window's tools, so that those windows show their
-// actions.
-void InstallOtherWindowActions();
+// Adds the 3D window's tools (View3DToolbarLayout) to its toolbar, with the
+// images of the record's data folder.
+void AddView3DTools(const GlobalSettingsRecord& settings, wxAuiToolBar& toolbar);

@@ -1,12 +1,11 @@
 // The popup menus of the macro side bar and the 3D window. Their items are
-// actions of the main window's action table, which installs the maker of
-// these menus; each builder makes a new menu with its items (labels
-// translated, empty help texts) and returns it, the caller owns it, pops it
-// up and handles its commands. Nothing is disabled or checked here: the
-// owners set the states.
+// actions of the main window's action table: the window asks the dialogs'
+// host it is made on for a new menu of its kind (DialogHost::
+// CreatePopupMenu; the program's host makes it of the actions, with its
+// labels translated and empty help texts), owns it, pops it up and handles
+// its commands. Nothing is disabled or checked by the maker: the owners set
+// the states.
 #pragma once
-
-class wxMenu;
 
 // The popup menus the maker makes.
 enum class PopupMenuKind {
@@ -20,13 +19,3 @@ enum class PopupMenuKind {
     // window's command), a separator, "3D Kurzinfo" (10375).
     Help3D,
 };
-
-// A function that makes a new menu of the kind.
-using PopupMenuMaker = wxMenu* (*)(PopupMenuKind kind);
-
-// Installs the maker (null uninstalls it).
-void InstallPopupMenuMaker(PopupMenuMaker maker);
-
-// A new menu of the kind from the installed maker; null while none is
-// installed.
-wxMenu* CreatePopupMenu(PopupMenuKind kind);

@@ -6,7 +6,10 @@
 // keyboard shortcuts, the main window as the parent of the boxes they show,
 // its macro tree and its remembered folders, the program's settings
 // record for what a dialog opened without a document reads, the program's
-// settings store, its list of macro databases and its help.
+// settings store, its list of macro databases and its help, the popup menus
+// and the 3D window's tools made of the main window's actions; and what the
+// host keeps for its dialogs: the choices they remember, the print settings
+// of the run and the opener of web addresses.
 // The dialogs live below the canvas and the main
 // window and see them only through this interface: whoever makes a dialog
 // hands it the host (the main window and its canvases the program's, a
@@ -17,6 +20,7 @@
 
 #include "dlgOther/Common/RememberedChoices.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/string.h>
@@ -25,9 +29,13 @@ class hvnEditElementDlg;
 struct GlobalSettingsRecord;
 class HelpController;
 class MacroFileList;
+class wxAuiToolBar;
 class wxConfigBase;
+class wxMenu;
+class wxPrintDialogData;
 class wxTreeCtrl;
 class wxWindow;
+enum class PopupMenuKind; // ContextMenus.h
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -37,15 +45,14 @@ class DialogHost {
 public:
     // A host that answers the constant record of defaults, no settings
     // store, no macro list and no help.
-    DialogHost() = default;
+    DialogHost();
     // A host that answers the record, the settings store, the macro list and
     // the help it is made with (null: none); all must outlive it.
     DialogHost(const GlobalSettingsRecord& settings, wxConfigBase* settingsStore, MacroFileList* macroFiles = nullptr,
-               const HelpController* help = nullptr)
-        : settings_(&settings), settingsStore_(settingsStore), macroFiles_(macroFiles), help_(help)
-    {
-    }
-    virtual ~DialogHost() = default;
+               const HelpController* help = nullptr);
+    virtual ~DialogHost();
+    DialogHost(const DialogHost&) = delete;
+    DialogHost& operator=(const DialogHost&) = delete;
 
     // The current canvas's panel; null without a current canvas.
     virtual std::shared_ptr<Halvorn::PWCore::Platte> CurrentPanel() const { return nullptr; }
@@ -84,6 +91,25 @@ public:
     // The choices the dialogs start from as the user left them in this run,
     // which the host owns: its own for every host, fresh at its making.
     RememberedChoices& Remembered() { return remembered_; }
+    // The print settings the print dialogs on this host keep between them
+    // for the run (copies, print to file, the printer's name, the last print
+    // file, paper and driver settings), which the host owns: the toolkit's
+    // defaults at their first use, never saved.
+    wxPrintDialogData& PrintSettings();
+    // Opens the web address with the opener the host was handed, else in the
+    // system's default browser (a browser that cannot be started is reported
+    // by the toolkit).
+    void OpenAddress(const wxString& address) const;
+    // Hands the host the opener its dialogs open web addresses with (empty:
+    // the system's default browser); gives the one it had (empty for the
+    // browser).
+    std::function<void(const wxString&)> SetAddressOpener(std::function<void(const wxString&)> opener);
+    // A new popup menu of the kind (ContextMenus.h), made of the main
+    // window's actions, which the caller owns; this base makes none (null).
+    virtual wxMenu* CreatePopupMenu(PopupMenuKind) const { return nullptr; }
+    // Adds the 3D window's tools (View3DTools.h of the 3D windows), made of
+    // the main window's actions, to the toolbar; this base adds none.
+    virtual void AddView3DTools(wxAuiToolBar&) const {}
     // The main window; null before it exists.
     virtual wxWindow* MainWindow() const { return nullptr; }
     // The main window's macro tree, which the macro libraries fill; null
@@ -111,4 +137,6 @@ private:
     MacroFileList* macroFiles_ = nullptr;
     const HelpController* help_ = nullptr;
     RememberedChoices remembered_;
+    std::unique_ptr<wxPrintDialogData> printSettings_;
+    std::function<void(const wxString&)> addressOpener_;
 };

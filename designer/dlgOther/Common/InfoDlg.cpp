@@ -1,6 +1,6 @@
 #include "dlgOther/Common/InfoDlg.h"
 
-#include "dlgOther/Common/AddressOpener.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ProgramVersion.h"
 #include "dlgOther/Common/ResourceBitmaps.h"
 
@@ -66,8 +66,9 @@ wxBEGIN_EVENT_TABLE(hvnInfoDlg, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-hvnInfoDlg::hvnInfoDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
-                       const wxPoint& pos, const wxSize& size, long style)
+hvnInfoDlg::hvnInfoDlg(DialogHost& host, const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+                       const wxString& caption, const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host)
 {
     Create(settings, parent, id, caption, pos, size, style);
 }
@@ -131,7 +132,10 @@ void hvnInfoDlg::CreateControls(const GlobalSettingsRecord& settings)
              {std::tuple{c.mailId, mail, "mailto:" + mail}, std::tuple{c.webId, web, web}}) {
             auto* link = new wxHyperlinkCtrl(this, id, label, target);
             link->SetBackgroundColour(*wxWHITE);
-            link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { AddressOpener()(event.GetURL()); });
+            link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) {
+                if (host_ != nullptr)
+                    host_->OpenAddress(event.GetURL());
+            });
             column->Add(link, 0, wxALL, border);
         }
         return column;

@@ -1,12 +1,14 @@
 // The about box: the product picture, the product name with its version, a
 // notice line and the contact blocks of the service for Europe, the office
 // for Asia and the sales firm for North America, each with its logo and
-// clickable e-mail and web links. A window without a title bar; OK ends it.
+// clickable e-mail and web links, which open through the dialogs' host. A
+// window without a title bar; OK ends it.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
+class DialogHost;
 class wxStaticText;
 struct GlobalSettingsRecord;
 
@@ -23,8 +25,10 @@ constexpr int AmericaWeb = 10001;
 class hvnInfoDlg : public wxDialog {
 public:
     hvnInfoDlg() = default;
-    hvnInfoDlg(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& caption,
-               const wxPoint& pos, const wxSize& size, long style);
+    // On the dialogs' host it is handed (which must outlive it), which opens
+    // its links.
+    hvnInfoDlg(DialogHost& host, const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
+               const wxString& caption, const wxPoint& pos, const wxSize& size, long style);
     // Creates the window named "dialog" with its controls, the version as
     // the program's record's administrator mode shows it, fitted and
     // centred; true.
@@ -45,6 +49,7 @@ private:
     void CreateControls(const GlobalSettingsRecord& settings);
     void OnOk(wxCommandEvent& event);
 
+    DialogHost* host_ = nullptr;
     wxStaticText* productLine_ = nullptr;
     wxStaticText* noticeLine_ = nullptr;
 

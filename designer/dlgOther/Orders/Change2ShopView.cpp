@@ -1,6 +1,5 @@
 #include "dlgOther/Orders/Change2ShopView.h"
 
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Common/DialogHost.h"
 
 #include "IO/Orders/ShopAddress.h"
@@ -99,7 +98,7 @@ void Change2ShopView::OpenWebshop()
     if (settings_ == nullptr)
         return;
     const Halvorn::WebshopAccess* webshop = model_ != nullptr ? model_->GetWebshop() : nullptr;
-    AddressOpener()(ShopAddress(settings_->ShopURL, webshop != nullptr ? webshop->Token() : wxString()));
+    host_->OpenAddress(ShopAddress(settings_->ShopURL, webshop != nullptr ? webshop->Token() : wxString()));
 }
 
 void Change2ShopView::OpenOrderHelp()

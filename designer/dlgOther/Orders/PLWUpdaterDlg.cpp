@@ -1,6 +1,5 @@
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/ProgramVersion.h"
 #include "dlgOther/Orders/UpdaterThread.h"
@@ -134,7 +133,7 @@ bool hvnPLWUpdaterDlg::OpenReplyAddress(const wxString& address) const
         wxLogWarning("Update: the address \"%s\" is no web address and is not opened.", address);
         return false;
     }
-    AddressOpener()(FillLanguagePlaceholders(address, settings_->LanguageCode));
+    host_->OpenAddress(FillLanguagePlaceholders(address, settings_->LanguageCode));
     return true;
 }
 

@@ -78,18 +78,13 @@ wxString UpdateRequestAddress(const wxString& address)
     return address.Contains("://") ? address : "https://" + address;
 }
 
-hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings)
-    : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), site_(settings.Site.Clone()),
+hvnUpdaterThread::hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings,
+                                   std::chrono::milliseconds startDelay)
+    : wxThread(wxTHREAD_JOINABLE), receiver_(receiver), startDelay_(startDelay), site_(settings.Site.Clone()),
       address_(settings.InfoURL.Clone()), languageCode_(settings.LanguageCode.Clone()),
       services_(DetachedCopy(settings.Services))
 {
     InitCurl();
-}
-
-std::atomic<int>& hvnUpdaterThread::StartDelay()
-{
-    static std::atomic<int> delay{1000};
-    return delay;
 }
 
 void hvnUpdaterThread::StopAndDelete(hvnUpdaterThread* thread)
@@ -136,7 +131,7 @@ std::string hvnUpdaterThread::Fetch()
 
 wxThread::ExitCode hvnUpdaterThread::Entry()
 {
-    for (int waited = 0; waited < StartDelay().load(); waited += 50) {
+    for (std::chrono::milliseconds waited{0}; waited < startDelay_; waited += std::chrono::milliseconds(50)) {
         if (stop_ || TestDestroy())
             return nullptr;
         Sleep(50);

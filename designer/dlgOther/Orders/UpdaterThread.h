@@ -9,6 +9,7 @@
 #include "Other/ServiceSettings.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 #include <wx/clntdata.h>
@@ -64,17 +65,15 @@ class hvnUpdaterThread : public wxThread {
 public:
     // A joinable thread that reports to the handler (not owned), with the
     // site, the update address, the language and the network settings
-    // copied now from the
-    // program's record, on the user-interface thread: the thread never
-    // reads the record.
-    hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings);
+    // copied now from the program's record, on the user-interface thread:
+    // the thread never reads the record. It waits the start delay before it
+    // asks (the program's check a second).
+    hvnUpdaterThread(wxEvtHandler* receiver, const GlobalSettingsRecord& settings,
+                     std::chrono::milliseconds startDelay);
 
     // Asks the thread to stop (a running transfer is aborted), waits for it
     // and deletes it; nothing for null.
     static void StopAndDelete(hvnUpdaterThread* thread);
-
-    // How long the thread waits before it asks, in milliseconds (1000).
-    static std::atomic<int>& StartDelay();
 
 protected:
     ExitCode Entry() override;
@@ -84,6 +83,7 @@ private:
     std::string Fetch();
 
     wxEvtHandler* receiver_;
+    std::chrono::milliseconds startDelay_;
     wxString site_;
     wxString address_;
     wxString languageCode_;

@@ -70,12 +70,6 @@ bool HasTopLevelGraphic(const Halvorn::PWCore::Platte& panel)
 
 } // namespace
 
-wxPrintDialogData& SharedPrintSettings()
-{
-    static wxPrintDialogData settings;
-    return settings;
-}
-
 wxIMPLEMENT_DYNAMIC_CLASS(CPrintDialog, wxDialog);
 
 // clang-format off
@@ -100,13 +94,18 @@ wxBEGIN_EVENT_TABLE(CPrintDialog, wxDialog)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CPrintDialog::CPrintDialog(DialogHost& host, std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent,
-                           std::int32_t settingsWord, wxWindowID id, const wxString& title, const wxPoint& pos,
-                           const wxSize& size, long style)
-    : host_(&host)
+CPrintDialog::CPrintDialog(DialogHost& host, PrinterDirectory& printerDirectory,
+                           std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent, std::int32_t settingsWord,
+                           wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style)
+    : host_(&host), printerDirectory_(&printerDirectory)
 {
     Init();
     Create(std::move(panel), parent, settingsWord, id, title, pos, size, style);
+}
+
+wxPrintDialogData& CPrintDialog::PrintSettings() const
+{
+    return host_->PrintSettings();
 }
 
 void CPrintDialog::Init()
@@ -139,7 +138,7 @@ bool CPrintDialog::Create(std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWind
     Centre(wxBOTH);
 
     RestoreFromWord(settingsWord);
-    SharedPrintSettings().SetPrintToFile(printToFile_->GetValue());
+    PrintSettings().SetPrintToFile(printToFile_->GetValue());
 
     panel_ = std::move(panel);
     if (panel_ && HasTopLevelGraphic(*panel_)) {
@@ -270,9 +269,9 @@ void CPrintDialog::RestoreFromWord(std::int32_t word)
 
 bool CPrintDialog::updatePrinterList()
 {
-    wxPrintData& data = SharedPrintSettings().GetPrintData();
+    wxPrintData& data = PrintSettings().GetPrintData();
     if (printers_->IsListEmpty()) {
-        const PrinterDirectory::Listing listing = ThePrinterDirectory().ListPrinters();
+        const PrinterDirectory::Listing listing = printerDirectory_->ListPrinters();
         wxLogger logger(listing.failed ? wxLOG_Error : wxLOG_Warning, "src/dlgOther/PrintDlg", 0, "updatePrinterList",
                         wxLOG_COMPONENT);
         // What the user can do follows what happened: the printing
@@ -296,12 +295,12 @@ bool CPrintDialog::updatePrinterList()
             // Without a printer only a print file can be written.
             printToFile_->SetValue(true);
             printToFile_->Disable();
-            SharedPrintSettings().SetPrintToFile(true);
+            PrintSettings().SetPrintToFile(true);
             UpdatePageMetrics();
             return false;
         }
         if (data.GetPrinterName().empty())
-            data.SetPrinterName(ThePrinterDirectory().DefaultPrinter());
+            data.SetPrinterName(printerDirectory_->DefaultPrinter());
         wxArrayString names;
         for (const wxString& name : listing.names)
             names.Add(name);
@@ -320,19 +319,19 @@ bool CPrintDialog::updatePrinterList()
 
 void CPrintDialog::UpdatePageMetrics()
 {
-    wxPrintDialogData& shared = SharedPrintSettings();
-    wxPrintData& data = shared.GetPrintData();
-    data.SetNoCopies(shared.GetNoCopies());
+    wxPrintDialogData& settings = PrintSettings();
+    wxPrintData& data = settings.GetPrintData();
+    data.SetNoCopies(settings.GetNoCopies());
     paper_.reset();
     if (hasPrinter_) {
         // The paper chosen in the setup, else the printer's own.
         std::optional<PrinterPaper> paper;
         if (data.GetPaperId() != wxPAPER_NONE) {
             const PrinterPaper chosen = PaperOf(data);
-            paper = ThePrinterDirectory().Paper(data.GetPrinterName(), chosen.width, chosen.height);
+            paper = printerDirectory_->Paper(data.GetPrinterName(), chosen.width, chosen.height);
         }
         if (!paper)
-            paper = ThePrinterDirectory().Paper(data.GetPrinterName(), 0, 0);
+            paper = printerDirectory_->Paper(data.GetPrinterName(), 0, 0);
         if (paper && paper->PrintableWidth() > 0 && paper->PrintableHeight() > 0)
             paper_ = Oriented(*paper, data);
     }
@@ -340,7 +339,7 @@ void CPrintDialog::UpdatePageMetrics()
     pageWidth_ = sheet.PrintableWidth();
     pageHeight_ = sheet.PrintableHeight();
     if (copies_ != nullptr)
-        copies_->SetValue(shared.GetNoCopies());
+        copies_->SetValue(settings.GetNoCopies());
 }
 
 bool CPrintDialog::TilesOn() const
@@ -428,7 +427,7 @@ void CPrintDialog::OnSize(wxSizeEvent& event)
 
 void CPrintDialog::OnPrinterSelected(wxCommandEvent& event)
 {
-    SharedPrintSettings().GetPrintData().SetPrinterName(printers_->GetStringSelection());
+    PrintSettings().GetPrintData().SetPrinterName(printers_->GetStringSelection());
     UpdatePageMetrics();
     UpdatePageCount();
     UpdatePrintOffset();
@@ -438,9 +437,9 @@ void CPrintDialog::OnPrinterSelected(wxCommandEvent& event)
 
 void CPrintDialog::OnSetup(wxCommandEvent& event)
 {
-    wxPrintDialog dialog(this, &SharedPrintSettings());
+    wxPrintDialog dialog(this, &PrintSettings());
     if (dialog.ShowModal() == wxID_OK) {
-        SharedPrintSettings() = dialog.GetPrintDialogData();
+        PrintSettings() = dialog.GetPrintDialogData();
         UpdatePageMetrics();
         UpdatePageCount();
         UpdatePrintOffset();
@@ -448,21 +447,21 @@ void CPrintDialog::OnSetup(wxCommandEvent& event)
     }
     updatePrinterList();
     if (printToFile_->IsEnabled())
-        printToFile_->SetValue(SharedPrintSettings().GetPrintToFile());
+        printToFile_->SetValue(PrintSettings().GetPrintToFile());
     event.Skip();
 }
 
 void CPrintDialog::OnCopiesChanged(wxSpinEvent&)
 {
     const int copies = static_cast<int>(std::trunc(copies_->GetValue()));
-    SharedPrintSettings().SetNoCopies(copies);
-    SharedPrintSettings().GetPrintData().SetNoCopies(copies);
+    PrintSettings().SetNoCopies(copies);
+    PrintSettings().GetPrintData().SetNoCopies(copies);
 }
 
 void CPrintDialog::OnPrintToFileChanged(wxCommandEvent&)
 {
     printToFileChosen_ = printToFile_->GetValue();
-    SharedPrintSettings().SetPrintToFile(printToFile_->GetValue());
+    PrintSettings().SetPrintToFile(printToFile_->GetValue());
 }
 
 void CPrintDialog::OnScaleButton(wxCommandEvent& event)
@@ -511,7 +510,7 @@ void CPrintDialog::OnPrint(wxCommandEvent&)
 {
     if (!IsPrintable())
         return;
-    wxPrintData& data = SharedPrintSettings().GetPrintData();
+    wxPrintData& data = PrintSettings().GetPrintData();
     if (printToFile_->GetValue()) {
         const wxFileName last =
             OfferedPrintFile(data.GetFilename(), documentPath_, wxStandardPaths::Get().GetDocumentsDir());

@@ -3,7 +3,9 @@
 // outlines only, reference points or rendered as a bitmap, and shows the
 // result in a live preview. It returns a packed print settings word (see
 // PrintLayout.h) that the main window keeps for the program run and hands
-// to the next dialog, or the cancel code 5101. Its sources: the dialog
+// to the next dialog, or the cancel code 5101; the rest of what it was set
+// to (copies, printer, paper, the print file) it keeps in the print
+// settings of its dialogs' host for the next one. Its sources: the dialog
 // (PrintDlg.cpp), its preview (PrintDlgPreview.cpp) and the print job
 // (PrintDlgJob.cpp).
 #pragma once
@@ -34,11 +36,6 @@ namespace Halvorn::PWCore {
 class Platte;
 }
 
-// The print settings of the program run: copies, print to file, the
-// printer name, the last print file, paper and driver settings; made with
-// the toolkit's defaults at first use, never saved.
-wxPrintDialogData& SharedPrintSettings();
-
 namespace PrintDialogId {
 constexpr int Dialog = 10176;
 constexpr int PrinterLabel = 10000;
@@ -67,10 +64,13 @@ constexpr int Help = 5009;
 class CPrintDialog : public wxDialog {
 public:
     CPrintDialog() { Init(); }
-    // On the dialogs' host it is handed (which must outlive it).
-    CPrintDialog(DialogHost& host, std::shared_ptr<Halvorn::PWCore::Platte> panel, wxWindow* parent,
-                 std::int32_t settingsWord, wxWindowID id = PrintDialogId::Dialog, const wxString& title = wxString(),
-                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(266, 184),
+    // On the dialogs' host it is handed, whose print settings it starts from
+    // and keeps, listing the printers of the directory it is handed (both
+    // must outlive it).
+    CPrintDialog(DialogHost& host, PrinterDirectory& printerDirectory, std::shared_ptr<Halvorn::PWCore::Platte> panel,
+                 wxWindow* parent, std::int32_t settingsWord, wxWindowID id = PrintDialogId::Dialog,
+                 const wxString& title = wxString(), const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxSize(266, 184),
                  long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
 
     // Creates the window and its controls, fills the printer list, restores
@@ -81,14 +81,14 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(266, 184),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
 
-    // Fills the printer list once per dialog with the system's printers and
-    // selects the shared printer name (else the default printer, else the
+    // Fills the printer list once per dialog with the directory's printers
+    // and selects the host's printer name (else the default printer, else the
     // first); then the page metrics. False when no printer could be listed:
-    // the failure is logged and the page size is the shared paper's.
+    // the failure is logged and the page size is the host's paper's.
     bool updatePrinterList();
     // The printable area of the selected printer's paper (the paper chosen
     // in the setup, else the printer's default medium); without printer the
-    // shared paper without margins; the copies field from the shared data.
+    // host's paper without margins; the copies field from the host's data.
     void UpdatePageMetrics();
     // The sheets across and down of the scaled panel (0 at a scale of 0).
     void UpdatePageCount();
@@ -135,6 +135,9 @@ public:
 
 private:
     DialogHost* host_ = nullptr;
+    PrinterDirectory* printerDirectory_ = nullptr;
+    // The host's print settings, which this dialog starts from and keeps.
+    wxPrintDialogData& PrintSettings() const;
     void Init();
     void CreateControls();
     void RestoreFromWord(std::int32_t word);

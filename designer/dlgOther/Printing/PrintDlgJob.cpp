@@ -163,7 +163,7 @@ void CPrintDialog::PrintSheet(wxDC& dc, int ppi, const wxSize& pixels, std::int6
 
 bool CPrintDialog::PrintToPdfFile(const wxString& path)
 {
-    const wxPrintData& data = SharedPrintSettings().GetPrintData();
+    const wxPrintData& data = PrintSettings().GetPrintData();
     // The device resolution: the print quality's when it names one.
     const int ppi = data.GetQuality() > 1 ? data.GetQuality() : 300;
     const PrinterPaper paper = paper_ ? *paper_ : PrinterPaper{pageWidth_, pageHeight_, 0, 0, 0, 0};
@@ -206,10 +206,10 @@ bool CPrintDialog::PrintToPdfFile(const wxString& path)
 bool CPrintDialog::RunPrintJob()
 {
     if (printToFile_->GetValue())
-        return PrintToPdfFile(SharedPrintSettings().GetPrintData().GetFilename());
-    wxPrintDialogData job(SharedPrintSettings());
+        return PrintToPdfFile(PrintSettings().GetPrintData().GetFilename());
+    wxPrintDialogData job(PrintSettings());
     wxPrintData& data = job.GetPrintData();
-    data.SetNoCopies(SharedPrintSettings().GetNoCopies());
+    data.SetNoCopies(PrintSettings().GetNoCopies());
     SetJobPaper(data, paper_);
     wxPrinter printer(&job);
     PanelPrintout printout(*this, paper_);

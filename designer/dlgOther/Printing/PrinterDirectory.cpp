@@ -76,22 +76,9 @@ public:
     }
 };
 
-std::unique_ptr<PrinterDirectory>& Installed()
-{
-    static std::unique_ptr<PrinterDirectory> directory = std::make_unique<CupsPrinterDirectory>();
-    return directory;
-}
-
 } // namespace
 
-PrinterDirectory& ThePrinterDirectory()
+std::unique_ptr<PrinterDirectory> MakeSystemPrinterDirectory()
 {
-    return *Installed();
-}
-
-std::unique_ptr<PrinterDirectory> InstallPrinterDirectory(std::unique_ptr<PrinterDirectory> directory)
-{
-    std::unique_ptr<PrinterDirectory> before = std::move(Installed());
-    Installed() = directory ? std::move(directory) : std::make_unique<CupsPrinterDirectory>();
-    return before;
+    return std::make_unique<CupsPrinterDirectory>();
 }

@@ -1,7 +1,8 @@
 // The printers of the system as the print dialog sees them: their names in
 // the system's order, the default printer, and the printable area of a
-// printer's paper. The program reads the printing system (CUPS); tests
-// install a list of their own.
+// printer's paper. The print dialog is handed one by its maker: the
+// program's reads the printing system (CUPS); tests hand a list of their
+// own.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,6 @@ public:
     virtual std::optional<PrinterPaper> Paper(const wxString& printer, std::int64_t width, std::int64_t height) = 0;
 };
 
-// The directory in use: the printing system's unless one was installed.
-PrinterDirectory& ThePrinterDirectory();
-// Installs the directory (nothing restores the printing system's); gives
-// the one installed before.
-std::unique_ptr<PrinterDirectory> InstallPrinterDirectory(std::unique_ptr<PrinterDirectory> directory);
+// A new directory of the printing system's printers (CUPS, on the server
+// CUPS is set to when it is asked); it keeps nothing between its answers.
+std::unique_ptr<PrinterDirectory> MakeSystemPrinterDirectory();

@@ -19,6 +19,7 @@
 
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Common/ContextMenus.h"
+#include "dlgOther/Common/DialogHost.h"
 #include "dlgOther/Common/MenuLabels.h"
 #include "dlgOther/Options/OptionsElement.h"
 
@@ -194,7 +195,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         }
         {
             SCOPED_TRACE("3D help menu");
-            const std::unique_ptr<wxMenu> help(CreatePopupMenu(PopupMenuKind::Help3D));
+            const std::unique_ptr<wxMenu> help(frame->Dialogs().CreatePopupMenu(PopupMenuKind::Help3D));
             ASSERT_NE(help, nullptr);
             ExpectMenuOfRows(*help, PopupMenuLayout(PopupMenuKind::Help3D), state);
         }
@@ -223,7 +224,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         {
             SCOPED_TRACE("3D toolbar");
             auto* tools = new wxAuiToolBar(frame.get(), wxID_ANY);
-            FillView3DToolbar(*tools, PanelTest::TestSettings());
+            frame->Dialogs().AddView3DTools(*tools);
             ExpectToolbarOfLayout(*tools, View3DToolbarLayout());
             tools->Destroy();
         }

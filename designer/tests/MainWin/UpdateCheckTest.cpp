@@ -2,7 +2,6 @@
 // GET over HTTPS with the program's header) against a fake server on
 // 127.0.0.1, the price date applied on the user-interface thread, and the
 // notice with its versions, its buttons and its box.
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Orders/PLWUpdaterDlg.h"
 #include "dlgOther/Orders/UpdaterThread.h"
 
@@ -94,16 +93,30 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     PanelTest::TestSettings().Site = "DE01";
     PanelTest::TestSettings().LanguageCode = "DE";
     PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
-    hvnUpdaterThread::StartDelay() = 0;
 
+    // A worker that waits a minute runs beside one that asks at once: each
+    // waits its own delay.
+    ResultReceiver idle;
+    auto* waiting = new hvnUpdaterThread(&idle, PanelTest::TestSettings(), std::chrono::minutes(1));
+    ASSERT_EQ(waiting->Run(), wxTHREAD_NO_ERROR);
     ResultReceiver receiver;
-    auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings());
+    auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings(), std::chrono::milliseconds(0));
     ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
     for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
         wxTheApp->ProcessPendingEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     hvnUpdaterThread::StopAndDelete(thread);
+    // The other still waits its minute for a second (a result of its own would
+    // come within a tenth of it); a stop ends it before it asks: no request,
+    // no result.
+    for (int i = 0; i < 100 && !idle.arrived; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    hvnUpdaterThread::StopAndDelete(waiting);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_FALSE(idle.arrived);
     ASSERT_TRUE(receiver.arrived);
     ASSERT_TRUE(receiver.record);
     EXPECT_TRUE(receiver.record->newerVersion);
@@ -118,16 +131,6 @@ TEST(UpdateCheck, TheWorkerAsksTheServerOverHttpsWithTheProgramsHeader)
     ASSERT_NE(agent, requests[0].headers.end());
     EXPECT_EQ(agent->second, "Platewright/6.6.2 Location/DE01 [de] (Linux)");
 
-    // A stop ends a worker that has not asked yet: no request, no result.
-    hvnUpdaterThread::StartDelay() = 60000;
-    ResultReceiver idle;
-    auto* waiting = new hvnUpdaterThread(&idle, PanelTest::TestSettings());
-    ASSERT_EQ(waiting->Run(), wxTHREAD_NO_ERROR);
-    hvnUpdaterThread::StopAndDelete(waiting);
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_FALSE(idle.arrived);
-    EXPECT_EQ(server.Requests().size(), 1u);
-    hvnUpdaterThread::StartDelay() = 1000;
     PanelTest::TestSettings().Services = savedService;
     PanelTest::TestSettings() = savedSettings;
 }
@@ -151,16 +154,14 @@ TEST(UpdateCheck, ARefusedOrCutOffReplyTellsNothing)
         PanelTest::TestSettings().Services.ConnectTimeout = 2;
         PanelTest::TestSettings().Site = "DE01";
         PanelTest::TestSettings().InfoURL = wxString::FromUTF8(server.HostAndPath("/version/info.txt"));
-        hvnUpdaterThread::StartDelay() = 0;
         ResultReceiver receiver;
-        auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings());
+        auto* thread = new hvnUpdaterThread(&receiver, PanelTest::TestSettings(), std::chrono::milliseconds(0));
         ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR);
         for (int i = 0; i < 1000 && !receiver.arrived; ++i) {
             wxTheApp->ProcessPendingEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         hvnUpdaterThread::StopAndDelete(thread);
-        hvnUpdaterThread::StartDelay() = 1000;
         PanelTest::TestSettings().Services = savedService;
         PanelTest::TestSettings() = savedSettings;
         ASSERT_TRUE(receiver.arrived) << reply.status;
@@ -207,9 +208,7 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
     TestSupport::StoreDialogHost host(store.get());
     const GlobalSettingsRecord saved = PanelTest::TestSettings();
     std::vector<std::string> opened;
-    auto& opener = AddressOpener();
-    const auto savedOpener = opener;
-    opener = [&](const wxString& address) { opened.push_back(address.utf8_string()); };
+    host.SetAddressOpener([&](const wxString& address) { opened.push_back(address.utf8_string()); });
     PanelTest::TestSettings().LanguageCode = "DE";
 
     struct Case {
@@ -252,7 +251,6 @@ TEST(UpdateCheck, TheNoticeShowsTheVersionsAndOpensOnlyWebAddresses)
         EXPECT_EQ(PanelTest::TestSettings().CheckUpdates, !c.dontCheck);
         EXPECT_EQ(store->Read("/GlobalOptions/CheckUpdates", -1L), c.dontCheck ? 0L : -1L);
     }
-    opener = savedOpener;
     PanelTest::TestSettings() = saved;
 }
 

@@ -9,8 +9,8 @@
 
 #include "MainWin/WebshopEvents.h"
 
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/DialogHost.h"
 
 #include "IO/Orders/Webshop.h"
 #include "Other/ServiceSettings.h"
@@ -41,13 +41,15 @@ using TestSupport::TestSettingsStore;
 
 namespace {
 
-// Records the addresses the browser is asked to open.
+// Records the addresses the host is asked to open.
 struct RecordedBrowser {
-    RecordedBrowser() : previous(AddressOpener())
+    explicit RecordedBrowser(DialogHost& host) : host(host)
     {
-        AddressOpener() = [this](const wxString& address) { addresses.push_back(address.utf8_string()); };
+        previous =
+            host.SetAddressOpener([this](const wxString& address) { addresses.push_back(address.utf8_string()); });
     }
-    ~RecordedBrowser() { AddressOpener() = previous; }
+    ~RecordedBrowser() { host.SetAddressOpener(previous); }
+    DialogHost& host;
     std::function<void(const wxString&)> previous;
     std::vector<std::string> addresses;
 };
@@ -129,7 +131,7 @@ TEST(WebshopEvents, TheEndOfABatchReportsTheRefusedFilesOnceAndOpensTheCartOnlyA
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame(store);
-    const RecordedBrowser browser;
+    const RecordedBrowser browser(frame->Dialogs());
     const wxString previousUrl = PanelTest::TestSettings().ShopURL;
     PanelTest::TestSettings().ShopURL = "x/%d?t=%s";
     Halvorn::WebshopAccess& webshop = frame->GetWebshop();
@@ -177,7 +179,7 @@ TEST(WebshopEvents, InWebshopModeTheOrderingCommandOpensTheShop)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame(store);
-    const RecordedBrowser browser;
+    const RecordedBrowser browser(frame->Dialogs());
     const wxString previousUrl = PanelTest::TestSettings().ShopURL;
     const bool previousMode = PanelTest::TestSettings().UseWebshop;
     PanelTest::TestSettings().ShopURL = "shop.test/cart?token=%s";
@@ -307,7 +309,7 @@ TEST(WebshopEvents, ABatchOfThreePanelsWithTheSecondRefusedEndsInOneErrorAndOneC
         ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
         frame->CmdOpenFile(wxString::FromUTF8(file.string()));
     }
-    const RecordedBrowser browser;
+    const RecordedBrowser browser(frame->Dialogs());
     const RecordedProgress progress;
     const PanelTest::LogRecorder log;
 
@@ -345,7 +347,7 @@ TEST(WebshopEvents, ABatchThatTheseCommandsDidNotStartShowsNoPercentage)
     wxTheApp->SetTopWindow(frame.get());
     const std::filesystem::path file = folder.path() / "a.plw";
     ASSERT_TRUE(TestSupport::WritePanelFile(*TestSupport::PanelWithHoles({{20000, 20000}}), file));
-    const RecordedBrowser browser;
+    const RecordedBrowser browser(frame->Dialogs());
     const RecordedProgress progress;
 
     // As a script queues a file: no file count.

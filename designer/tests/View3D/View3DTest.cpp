@@ -4,6 +4,7 @@
 // all, refreshing after a change, a builder's error, "Abbrechen", closing
 // during a build, and closing one window of two and the last. Pictures
 // "view3d-*.png" in the build folder's screenshots.
+#include "MainWin/Actions/ActionLayouts.h"
 #include "MainWin/Actions/ActionMenus.h"
 #include "View3D/DeferredRelease.h"
 #include "View3D/Display3DWin.h"
@@ -18,6 +19,8 @@
 #include "Panel/Platte.h"
 #include "RecordedNotices.h"
 #include "TestSettings.h"
+#include "dlgOther/Common/CommandIds.h"
+#include "dlgOther/Common/ContextMenus.h"
 #include "dlgOther/View3D/DisplayOptions3DPanel.h"
 
 #include "Support/ModalRuns.h"
@@ -37,6 +40,7 @@
 #include <memory>
 #include <thread>
 
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
@@ -99,13 +103,19 @@ int ShownFaces(const Halvorn::OciCanvas& canvas)
     return faces;
 }
 
+// A test's dialogs' host that makes the 3D window's tools and help menu of
+// the main window's actions, as the program's host does.
+class ActionsHost : public TestSupport::StoreDialogHost {
+public:
+    using StoreDialogHost::StoreDialogHost;
+    wxMenu* CreatePopupMenu(PopupMenuKind kind) const override { return BuildPopupMenu(kind); }
+    void AddView3DTools(wxAuiToolBar& toolbar) const override { ::AddView3DTools(ProgramSettings(), toolbar); }
+};
+
 class View3DTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The 3D window's tools and help menu, as the main window installs
-        // them.
-        InstallOtherWindowActions();
         parent = new wxFrame(nullptr, wxID_ANY, "main");
         parent->Show();
     }
@@ -141,7 +151,7 @@ protected:
 
     TestSupport::TestSettingsStore store;
     // The windows' hints and "as default" go to the test's store.
-    TestSupport::StoreDialogHost host{store.get()};
+    ActionsHost host{store.get()};
     wxFrame* parent = nullptr;
     // The record the views start from, as the main window shares it.
     std::shared_ptr<Win3DOptions> options = std::make_shared<Win3DOptions>(DefaultWin3DOptions);
@@ -201,6 +211,21 @@ TEST_F(View3DTest, TheFaqOfTheHelpMenuIsAnsweredByTheMainWindow)
     OCC3DFrame& frame = *OpenComplete(registry, "panel.plw").Frame();
     Command(frame, 10274);
     EXPECT_EQ(faqs, 1);
+}
+
+TEST_F(View3DTest, TheToolsAreThoseOfTheHostTheWindowIsMadeOn)
+{
+    OCC3DFrame& withActions = *OpenComplete(PanelDisplayManager::Create(MakePanel(), wxString()), "a.plw").Frame();
+    TestSupport::StoreDialogHost plain{store.get()};
+    Display3DWin::Open(views, PanelDisplayManager::Create(MakePanel(), wxString()), parent, "b.plw", options, releases,
+                       plain);
+    ASSERT_EQ(views->size(), 2u);
+    OCC3DFrame& without = *views->back().view->Frame();
+    EXPECT_EQ(withActions.ToolBar()->GetToolCount(), View3DToolbarLayout().size());
+    EXPECT_NE(withActions.ToolBar()->FindTool(10308), nullptr);
+    EXPECT_EQ(without.ToolBar()->GetToolCount(), 0u);
+    // Its help button has no menu to show, and shows none.
+    Command(without, Cmd::HelpMenu3D);
 }
 
 TEST_F(View3DTest, TheProjectionToolsMirrorTheCamera)

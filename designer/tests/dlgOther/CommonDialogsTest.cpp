@@ -1,6 +1,7 @@
 // The small dialogs of this folder on the test display: the PDF export
 // options, quick open, the about box and the internal test dialog.
 #include "Support/ModalRuns.h"
+#include "Support/StoreDialogHost.h"
 #include "UiTestSupport.h"
 
 #include "dlgOther/Common/InfoDlg.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/hyperlink.h>
@@ -96,7 +98,8 @@ TEST(AboutBox, ProductLineByAdministratorSwitch)
         GlobalSettingsRecord settings;
         settings.AdminFlags = admin;
         PanelTest::TestSettings().AdminFlags = admin ^ 1;
-        hvnInfoDlg about(settings, nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition, wxDefaultSize,
+        TestSupport::StoreDialogHost host(nullptr);
+        hvnInfoDlg about(host, settings, nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition, wxDefaultSize,
                          wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
         EXPECT_EQ(about.GetProductLine(), line);
         EXPECT_FALSE(about.GetNoticeLine().empty());
@@ -123,6 +126,28 @@ TEST(AboutBox, ProductLineByAdministratorSwitch)
         }
     }
     PanelTest::TestSettings().AdminFlags = flags;
+}
+
+TEST(AboutBox, ItsLinksOpenThroughTheHostItIsHanded)
+{
+    TestSupport::StoreDialogHost first(nullptr);
+    TestSupport::StoreDialogHost second(nullptr);
+    std::vector<wxString> openedByFirst;
+    std::vector<wxString> openedBySecond;
+    second.SetAddressOpener([&](const wxString& address) { openedBySecond.push_back(address); });
+    first.SetAddressOpener([&](const wxString& address) { openedByFirst.push_back(address); });
+    hvnInfoDlg about(second, PanelTest::TestSettings(), nullptr, InfoDialogId::Dialog, "Info", wxDefaultPosition,
+                     wxDefaultSize, wxSIMPLE_BORDER | wxTAB_TRAVERSAL);
+    std::vector<wxString> clicked;
+    for (int id : {InfoDialogId::AsiaWeb, InfoDialogId::EuropeMail}) {
+        auto* link = dynamic_cast<wxHyperlinkCtrl*>(about.FindWindow(id));
+        ASSERT_NE(link, nullptr) << id;
+        wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
+        link->GetEventHandler()->ProcessEvent(click);
+        clicked.push_back(link->GetURL());
+    }
+    EXPECT_EQ(openedBySecond, clicked);
+    EXPECT_TRUE(openedByFirst.empty());
 }
 
 TEST(TestDialog, MadeByNameWithItsValues)

@@ -131,22 +131,22 @@ private:
     wxString file_;
 };
 
+// The dialogs' host of a print test, whose print settings print at 150 dpi
+// so that the bitmap path stays small.
+class PrintHost : public TestSupport::StoreDialogHost {
+public:
+    PrintHost() : StoreDialogHost(nullptr) { PrintSettings().GetPrintData().SetQuality(150); }
+};
+
 class PrintDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        before_ = InstallPrinterDirectory(std::unique_ptr<PrinterDirectory>(printers_ = new FakePrinters));
-        SharedPrintSettings() = wxPrintDialogData();
-        // Tests print at 150 dpi so that the bitmap path stays small.
-        SharedPrintSettings().GetPrintData().SetQuality(150);
+        directory_.reset(printers_ = new FakePrinters);
         folder_ = std::filesystem::temp_directory_path() / ("pw-print-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
     }
-    void TearDown() override
-    {
-        InstallPrinterDirectory(std::move(before_));
-        std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     template <class T>
     static T* Get(CPrintDialog& dialog, int id, int nth = 0)
@@ -219,8 +219,8 @@ protected:
                     Press(dialog, Id::Ok);
                 },
                 file);
-            TestSupport::StoreDialogHost host(nullptr);
-            CPrintDialog dialog(host, panel, nullptr, 0);
+            PrintHost host;
+            CPrintDialog dialog(host, *directory_, panel, nullptr, 0);
             result = dialog.ShowModal();
         }
         if (word != nullptr)
@@ -261,8 +261,9 @@ protected:
         return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
     }
 
+    // The fake list the dialogs are handed, or the printing system's.
     FakePrinters* printers_ = nullptr;
-    std::unique_ptr<PrinterDirectory> before_;
+    std::unique_ptr<PrinterDirectory> directory_;
     std::filesystem::path folder_;
 };
 
@@ -329,8 +330,8 @@ TEST(PrintLayoutSheets, CountsFitAndCutMarks)
 
 TEST_F(PrintDialogTest, FirstDialogShowsTheDefaults)
 {
-    TestSupport::StoreDialogHost host(nullptr);
-    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
+    PrintHost host;
+    CPrintDialog dialog(host, *directory_, PanelOf(200000, 100000), nullptr, 0);
     EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Workshop");
     EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetCount(), 2u);
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(dialog, Id::Copies)->GetValue(), 1);
@@ -352,8 +353,8 @@ TEST_F(PrintDialogTest, FirstDialogShowsTheDefaults)
 
 TEST_F(PrintDialogTest, FitPageAndCounts)
 {
-    TestSupport::StoreDialogHost host(nullptr);
-    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
+    PrintHost host;
+    CPrintDialog dialog(host, *directory_, PanelOf(200000, 100000), nullptr, 0);
     Press(dialog, Id::FitPage);
     EXPECT_NEAR(Get<wxSpinCtrlDbl>(dialog, Id::Scale)->GetValue(), 95.0, 1e-9);
     dialog.Show();
@@ -387,10 +388,10 @@ TEST_F(PrintDialogTest, FitPageAndCounts)
 
 TEST_F(PrintDialogTest, WordOfAPrintRestoresTheNextDialog)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     std::int32_t word = 0;
     {
-        CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(200000, 100000), nullptr, 0);
         Check(dialog, Get<wxCheckBox>(dialog, Id::ReferencePointsOrTiles, 1), true);
         Check(dialog, Get<wxCheckBox>(dialog, Id::CutMarks), true);
         Check(dialog, Get<wxCheckBox>(dialog, Id::Bitmap), true);
@@ -398,22 +399,54 @@ TEST_F(PrintDialogTest, WordOfAPrintRestoresTheNextDialog)
         word = dialog.GetSettingsWord();
     }
     EXPECT_EQ(word & 0x3f, 0x23);
-    CPrintDialog next(host, PanelOf(200000, 100000), nullptr, word);
+    CPrintDialog next(host, *directory_, PanelOf(200000, 100000), nullptr, word);
     EXPECT_TRUE(Get<wxCheckBox>(next, Id::ReferencePointsOrTiles, 1)->GetValue());
     EXPECT_FALSE(Get<wxCheckBox>(next, Id::ReferencePointsOrTiles, 0)->GetValue());
     EXPECT_TRUE(Get<wxCheckBox>(next, Id::CutMarks)->IsEnabled());
     EXPECT_TRUE(Get<wxCheckBox>(next, Id::Bitmap)->GetValue());
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(next, Id::Scale)->GetValue(), 250);
     // The shared copies count wins over the word's.
-    SharedPrintSettings().SetNoCopies(70);
-    CPrintDialog third(host, PanelOf(200000, 100000), nullptr, word);
+    host.PrintSettings().SetNoCopies(70);
+    CPrintDialog third(host, *directory_, PanelOf(200000, 100000), nullptr, word);
     EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(third, Id::Copies)->GetValue(), 70);
     EXPECT_EQ((static_cast<std::uint32_t>(third.GetSettingsWord()) >> 6) & 63u, 63u);
 }
 
+TEST_F(PrintDialogTest, EachHostKeepsItsPrintSettingsAndEachDialogListsItsDirectory)
+{
+    PrintHost first;
+    PrintHost second;
+    first.PrintSettings().SetNoCopies(7);
+    first.PrintSettings().GetPrintData().SetPrinterName("Office");
+    second.PrintSettings().SetNoCopies(3);
+    FakePrinters lab;
+    lab.listing.names = {"Lab", "Office", "Basement"};
+    lab.defaultPrinter = "Basement";
+    {
+        CPrintDialog dialog(first, *directory_, PanelOf(200000, 100000), nullptr, 0);
+        EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(dialog, Id::Copies)->GetValue(), 7);
+        EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetCount(), 2u);
+        EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Office");
+    }
+    {
+        CPrintDialog dialog(second, lab, PanelOf(200000, 100000), nullptr, 0);
+        EXPECT_DOUBLE_EQ(Get<wxSpinCtrlDbl>(dialog, Id::Copies)->GetValue(), 3);
+        EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetCount(), 3u);
+        EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Basement");
+        // The copies chosen stay with the second host only.
+        auto* copies = Get<wxSpinCtrlDbl>(dialog, Id::Copies);
+        copies->SetValue(5);
+        copies->SendChangeEvent();
+    }
+    EXPECT_EQ(second.PrintSettings().GetNoCopies(), 5);
+    EXPECT_EQ(first.PrintSettings().GetNoCopies(), 7);
+    EXPECT_EQ(second.PrintSettings().GetPrintData().GetPrinterName(), "Basement");
+    EXPECT_EQ(first.PrintSettings().GetPrintData().GetPrinterName(), "Office");
+}
+
 TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     struct Case {
         PrinterDirectory::Listing listing;
         const char* error;
@@ -436,7 +469,7 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
     for (const Case& c : cases) {
         printers_->listing = c.listing;
         TestSupport::LogCapture log;
-        CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(200000, 100000), nullptr, 0);
         wxLog::FlushActive();
         EXPECT_EQ(log.errors.empty() ? wxString() : log.errors.front(), wxString::FromUTF8(c.error));
         EXPECT_EQ(log.warnings.empty() ? wxString() : log.warnings.front(), wxString::FromUTF8(c.warning));
@@ -451,19 +484,19 @@ TEST_F(PrintDialogTest, NoPrinterPrintsToAFileOnTheSharedPaper)
 
 TEST_F(PrintDialogTest, AdviceForATopLevelGraphic)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     const auto grouped = PanelOf(100000, 50000);
     auto group = std::make_unique<Halvorn::PWCore::Group>(grouped);
     std::vector<std::unique_ptr<Halvorn::PWCore::Element>> members;
     members.push_back(std::make_unique<Halvorn::PWCore::GraphItem>(grouped));
     group->SetMembers(std::move(members));
     grouped->AppendElement(std::move(group));
-    CPrintDialog inGroup(host, grouped, nullptr, 0);
+    CPrintDialog inGroup(host, *directory_, grouped, nullptr, 0);
     EXPECT_TRUE(Get<wxStaticText>(inGroup, Id::Advice)->GetLabel().empty());
 
     const auto top = PanelOf(100000, 50000);
     top->AppendElement(std::make_unique<Halvorn::PWCore::GraphItem>(top));
-    CPrintDialog dialog(host, top, nullptr, 0);
+    CPrintDialog dialog(host, *directory_, top, nullptr, 0);
     auto* advice = Get<wxStaticText>(dialog, Id::Advice);
     wxString label = advice->GetLabel();
     label.Replace("\n", " ");
@@ -475,7 +508,7 @@ TEST_F(PrintDialogTest, AdviceForATopLevelGraphic)
 
 TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     int result = 0;
     PrintRun* seen = nullptr;
     {
@@ -485,7 +518,7 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
             EXPECT_TRUE(dialog.IsModal());
         });
         seen = &run;
-        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(100000, 50000), nullptr, 0);
         result = dialog.ShowModal();
         EXPECT_EQ(seen->fileSelectors, 1);
     }
@@ -494,17 +527,17 @@ TEST_F(PrintDialogTest, CancelledFileSelectorPrintsNothing)
 
 TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     const wxString document = wxString::FromUTF8((folder_ / "Gehaeuse.plw").string());
     const wxString last = wxString::FromUTF8((folder_ / "letzter Druck.pdf").string());
     for (const bool printedBefore : {false, true}) {
         SCOPED_TRACE(printedBefore ? "printed to a file before" : "first print to a file");
-        SharedPrintSettings().GetPrintData().SetFilename(printedBefore ? last : wxString());
+        host.PrintSettings().GetPrintData().SetFilename(printedBefore ? last : wxString());
         PrintRun run([&](CPrintDialog& dialog) {
             Check(dialog, Get<wxCheckBox>(dialog, Id::PrintToFile), true);
             Press(dialog, Id::Ok);
         });
-        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(100000, 50000), nullptr, 0);
         dialog.SetDocumentPath(document);
         dialog.ShowModal();
         ASSERT_EQ(run.fileSelectors, 1);
@@ -520,7 +553,7 @@ TEST_F(PrintDialogTest, APrintToAFileOffersTheDocumentsNameInItsFolder)
 
 TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     struct Case {
         const char* typed;
         const char* written;
@@ -546,7 +579,7 @@ TEST_F(PrintDialogTest, ThePrintFileIsAPdfFileAndReplacesNoneUnasked)
             },
             wxString::FromUTF8((folder_ / c.typed).string()));
         run.boxAnswer = c.answer;
-        CPrintDialog dialog(host, PanelOf(100000, 50000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(100000, 50000), nullptr, 0);
         dialog.ShowModal();
         EXPECT_EQ(run.filter, "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*");
         EXPECT_EQ(run.boxes.size(), c.exists ? 1u : 0u);
@@ -650,10 +683,10 @@ TEST_F(PrintDialogTest, BitmapPathPrintsOneImagePerPage)
 
 TEST_F(PrintDialogTest, PreviewPictures)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     const std::string folder = std::string(PW_SCREENSHOT_DIR) + "/";
-    CPrintDialog dialog(host, PanelOf(200000, 100000), nullptr, 0);
+    CPrintDialog dialog(host, *directory_, PanelOf(200000, 100000), nullptr, 0);
     dialog.Show();
     EXPECT_TRUE(ShowsPages(dialog, "1")) << Pages(dialog);
     EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, folder + "print-dialog-one-sheet.png"));
@@ -707,7 +740,8 @@ protected:
         server_ = std::make_unique<TestSupport::CupsServer>();
         ASSERT_TRUE(server_->Ready());
         cupsSetServer(server_->Socket().c_str());
-        InstallPrinterDirectory(nullptr);
+        printers_ = nullptr;
+        directory_ = MakeSystemPrinterDirectory();
     }
     void TearDown() override
     {
@@ -721,7 +755,7 @@ protected:
 
 TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     {
         PrintRun run([](CPrintDialog& dialog) {
             EXPECT_EQ(Get<wxComboBox>(dialog, Id::Printers)->GetStringSelection(), "Test");
@@ -736,7 +770,7 @@ TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
             Press(dialog, Id::Ok);
         });
         // 300 x 100 mm on 190 x 277 mm: two sheets side by side.
-        CPrintDialog dialog(host, PanelOf(300000, 100000), nullptr, 0);
+        CPrintDialog dialog(host, *directory_, PanelOf(300000, 100000), nullptr, 0);
         dialog.ShowModal();
     }
     ASSERT_TRUE(server_->WaitForOutput(std::chrono::seconds(30)));
@@ -775,10 +809,10 @@ TEST_F(PrintCupsTest, TheQueuePrintsAWidePanelOneToOneOnTwoTilesWithCutMarks)
 
 TEST_F(PrintCupsTest, WithoutAServerTheErrorSaysWhyAndOnlyTheUsersChoiceIsKept)
 {
-    TestSupport::StoreDialogHost host(nullptr);
+    PrintHost host;
     cupsSetServer((std::filesystem::path(server_->Socket()).parent_path() / "none.sock").c_str());
     TestSupport::LogCapture log;
-    CPrintDialog dialog(host, PanelOf(300000, 100000), nullptr, 0);
+    CPrintDialog dialog(host, *directory_, PanelOf(300000, 100000), nullptr, 0);
     wxLog::FlushActive();
     ASSERT_EQ(log.errors.size(), 1u);
     const wxString error = log.errors.front();

@@ -1,7 +1,6 @@
 // The web-shop switch: the model's choices and their invariants, the view's
 // boxes following the model, the clicks on the boxes, and the two links
 // (the shop's entry page with the token; the order help).
-#include "dlgOther/Common/AddressOpener.h"
 #include "dlgOther/Orders/Change2ShopModel.h"
 #include "dlgOther/Orders/Change2ShopView.h"
 
@@ -76,9 +75,7 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
 {
     TestSupport::StoreDialogHost host(nullptr);
     std::vector<std::string> opened;
-    auto& browser = AddressOpener();
-    const auto savedBrowser = browser;
-    browser = [&](const wxString& address) { opened.push_back(address.utf8_string()); };
+    host.SetAddressOpener([&](const wxString& address) { opened.push_back(address.utf8_string()); });
     // The program's record, another than the test program's.
     GlobalSettingsRecord settings = PanelTest::TestSettings();
     settings.ShopURL = "shop.example.com/login?t=%s&x=100%";
@@ -122,7 +119,6 @@ TEST(WebshopSwitchView, TheBoxesFollowTheModelAndTheShopLinkCarriesTheToken)
     EXPECT_EQ(opened, (std::vector<std::string>{"https://shop.example.com/login?t=&x=100%"}));
     // The view has gone: the model's notifications reach nobody.
     model.SetUseWebshop(true);
-    browser = savedBrowser;
 }
 
 TEST(WebshopSwitchView, EnterClosesTheQuestionWithTheDefaultAndItsButtonShowsWhole)
