@@ -51,7 +51,6 @@ private:
     static const Expr::BuiltinTable& Host()
     {
         static Expr::BuiltinTable table = [] {
-            RegisterArticleType();
             Expr::BuiltinTable t;
             RegisterArticleBuiltins(t);
             return t;

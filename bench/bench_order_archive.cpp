@@ -81,8 +81,6 @@ void EncryptedArchiveOfFiftyPanels(benchmark::State& state)
 {
     InitCrypto();
     static Expr::BuiltinTable host = [] {
-        RegisterUserProfileType();
-        RegisterArticleType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
         RegisterArticleFunctions(t);

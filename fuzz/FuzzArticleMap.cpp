@@ -120,8 +120,6 @@ struct Setting {
 
     Setting()
     {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
         RegisterArticleBuiltins(host);
         context = new Expr::Context(&in, &out, &err, host);
         Expr::BuiltinTable own;

@@ -82,9 +82,6 @@ struct Setting {
 
     Setting()
     {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
-        RegisterUserProfileType();
         RegisterArticleBuiltins(host);
         RegisterArticleFunctions(host);
         RegisterPathBuiltins(host);

@@ -31,7 +31,6 @@ Expr::Context& FuzzContext()
     static Expr::Stream in(input, Expr::Stream::kInput), out(output, Expr::Stream::kOutput),
         err(errors, Expr::Stream::kOutput);
     static Expr::Context& context = []() -> Expr::Context& {
-        RegisterUserProfileType();
         // Keys of entries of the Blowfish form that open are cheap ones.
         static BasketProgram program;
         program.profileWorkFactor.Set(16);

@@ -29,12 +29,15 @@ DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, Glob
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
       scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
 {
+    settings.LibraryEntries = &libraryEntries;
 }
 
 DesignerContext::~DesignerContext()
 {
     if (settings.Notices == &notices)
         settings.Notices = nullptr;
+    if (settings.LibraryEntries == &libraryEntries)
+        settings.LibraryEntries = nullptr;
     closeRequests.reset();
     if (placementFinderInstalled_)
         InstallPlacementCanvasFinder(previousPlacementFinder_);

@@ -16,6 +16,7 @@
 #include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/ProgressDisplay.h"
 
+#include "Macro/LibraryContainer.h"
 #include "Other/GlobalSettings.h"
 
 #include <functional>
@@ -44,13 +45,15 @@ private:
 public:
     // No main window yet; the program's dialog host (on the main window to
     // come), the messaging handler and the script session made, on a
-    // settings record of its own (of defaults, which the start fills).
+    // settings record of its own (of defaults, which the start fills), with
+    // the context's library entries on it.
     DesignerContext();
     // The same on the record handed in (a test program's or a benchmark's),
     // which must outlive the context.
     explicit DesignerContext(GlobalSettingsRecord& settings);
     // Gives the macro side bar back the canvas finder installed before, when
-    // it installed its own, and takes its notices off the record.
+    // it installed its own, and takes its notices and library entries off
+    // the record.
     ~DesignerContext();
 
     // Installs the main window's active canvas as the macro side bar's
@@ -65,6 +68,9 @@ public:
     // edits it, and the documents, the script session and the windows are
     // handed it.
     GlobalSettingsRecord& settings;
+    // The library elements' entries of the record's element library, on the
+    // record from the context's making until it goes.
+    const LibraryContainerEntries libraryEntries;
     // The main window; null until the start makes it, and again once it is
     // destroyed.
     wxWeakRef<MainFrame> mainFrame;

@@ -5,6 +5,7 @@
 
 #include "UI/ConfigurationFailureBox.h"
 
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
 DesignerNotices::DesignerNotices(ProgressDisplay& progress, const GlobalSettingsRecord& settings)
@@ -53,4 +54,19 @@ void DesignerNotices::EndProgress()
 void DesignerNotices::ShowConfigurationFailure(const wxString& text)
 {
     ShowConfigurationFailureAndExit(text);
+}
+
+wxArrayString DesignerNotices::AskForFiles(const wxString& title, const wxString& folder, const wxString& filter,
+                                           bool several, wxWindow* parent)
+{
+    wxFileDialog dialog(parent, title, folder, wxString(), filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | (several ? wxFD_MULTIPLE : 0));
+    wxArrayString paths;
+    if (dialog.ShowModal() != wxID_OK)
+        return paths;
+    if (several)
+        dialog.GetPaths(paths);
+    else
+        paths.Add(dialog.GetPath());
+    return paths;
 }

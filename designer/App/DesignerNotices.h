@@ -1,8 +1,8 @@
 // What the design program shows the user for the panel library and its own
 // code (Other/UserNotices.h): the hint dialog, message and error boxes
-// without owner window, the progress in the context's progress window, and
-// a configuration file that cannot be read in an error box that ends the
-// program. The program's context owns it and puts it on its settings
+// without owner window, the progress in the context's progress window, a
+// configuration file that cannot be read in an error box that ends the
+// program, and the toolkit's file-open dialog for the files to read in. The program's context owns it and puts it on its settings
 // record before the first window.
 #pragma once
 
@@ -46,6 +46,11 @@ protected:
     void EndProgress() override;
     // The error box of UI/ConfigurationFailureBox.h, which ends the program.
     void ShowConfigurationFailure(const wxString& text) override;
+    // The toolkit's modal file-open dialog of existing files over the
+    // parent (several: with more than one choosable): the chosen paths,
+    // none when it is cancelled.
+    wxArrayString AskForFiles(const wxString& title, const wxString& folder, const wxString& filter, bool several,
+                              wxWindow* parent) override;
 
 private:
     ProgressDisplay& progress_;

@@ -16,6 +16,7 @@
 #include "dlgOther/Panes/ElementTreeDataModel.h"
 #include "dlgOther/Panes/ElementTreePanel.h"
 
+#include "Other/UserNotices.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
@@ -25,7 +26,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -161,18 +161,11 @@ void DxfImportController::Run(const wxString& givenPath)
         const hvnContourFiles& files = model_.PreviewPanel->GetContourFiles();
         wxString noFolder;
         wxString& folder = mainWindow_ != nullptr ? mainWindow_->DxfImportFolder() : noFolder;
-        if (FileChooserHook) {
-            const wxArrayString chosen = FileChooserHook(files.GetDialogTitle(), folder, files.GetFileFilter());
-            if (chosen.empty())
-                return;
-            path = chosen[0];
-        } else {
-            wxFileDialog dialog(nullptr, files.GetDialogTitle(), folder, wxString(), files.GetFileFilter(),
-                                wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-            if (dialog.ShowModal() != wxID_OK)
-                return;
-            path = dialog.GetPath();
-        }
+        const wxArrayString chosen = ChooseFiles(model_.PreviewPanel->GetProgramSettings(), files.GetDialogTitle(),
+                                                 folder, files.GetFileFilter(), false, nullptr);
+        if (chosen.empty())
+            return;
+        path = chosen[0];
         folder = wxFileName(path).GetPath();
     }
     if (!LoadDxfFile(path))

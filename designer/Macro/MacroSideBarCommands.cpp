@@ -14,9 +14,8 @@
 #include "Macro/MacroFileList.h"
 #include "Macro/MacroItemData.h"
 #include "Other/GlobalSettings.h"
-#include "Panel/Objects/FreeFormFiles.h"
+#include "Other/UserNotices.h"
 
-#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -31,18 +30,14 @@ wxString T(const char* text)
 
 constexpr long CategoryDialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER;
 
-// The chosen container file; empty when the user cancelled.
-wxString ChooseContainerFile(wxWindow* parent)
+// The container file chosen through the notices of the record over the
+// parent; empty when the user cancelled.
+wxString ChooseContainerFile(const GlobalSettingsRecord& settings, wxWindow* parent)
 {
-    const wxString title = T("PTL-Import");
-    const wxString filter = T("Makrodateien Version <= 3.X (*.pwm)|*.pwm|Alle Dateien (*.*)|*");
-    if (FileChooserHook) {
-        const wxArrayString chosen = FileChooserHook(title, wxString(), filter);
-        return chosen.empty() ? wxString() : chosen[0];
-    }
-    wxFileDialog dialog(parent, title, wxString(), wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    const wxArrayString chosen =
+        ChooseFiles(settings, T("PTL-Import"), wxString(),
+                    T("Makrodateien Version <= 3.X (*.pwm)|*.pwm|Alle Dateien (*.*)|*"), false, parent);
+    return chosen.empty() ? wxString() : chosen[0];
 }
 
 } // namespace
@@ -146,7 +141,9 @@ void hvnSdbMacros::OnImportOldMacroFile(wxCommandEvent&)
     if (data == nullptr || !CheckItemChangeable(data, true) || data->kind != MacroItemKindCategory)
         return;
     const hvnMacroItemData category(data->id, data->database, data->kind);
-    const wxString path = ChooseContainerFile(this);
+    if (settings_ == nullptr)
+        return;
+    const wxString path = ChooseContainerFile(*settings_, this);
     if (path.empty())
         return;
     {

@@ -37,6 +37,24 @@ Object* ListValue(Object* o)
     return o;
 }
 
+void PrintArticle(Expr::Stream& stream, Object* article)
+{
+    static_cast<Article*>(article)->Print(stream);
+}
+
+Object* CopyArticle(Object* article)
+{
+    return Expr::New<Article>(*static_cast<Article*>(article));
+}
+
+bool EqualArticles(const Object* a, const Object* b)
+{
+    return static_cast<const Article*>(a)->IsEqual(*static_cast<const Article*>(b));
+}
+
+// How every article prints, copies and compares.
+constexpr Expr::TypeOperations ArticleOperations{PrintArticle, CopyArticle, EqualArticles};
+
 } // namespace
 
 Object* ArticleParameter::GetProperty(const Symbol* key) const
@@ -57,13 +75,15 @@ bool ArticleParameter::IsEqual(const ArticleParameter& other) const
     return true;
 }
 
-Article::Article(Expr::Context* context_, Object* definition) : Object{Expr::kArticleType}, context(context_)
+Article::Article(Expr::Context* context_, Object* definition)
+    : HostObject(Expr::kArticleType, ArticleOperations), context(context_)
 {
     if (definition != nullptr)
         Parse(definition);
 }
 
-Article::Article(Expr::Context* context_, const wxString& text) : Object{Expr::kArticleType}, context(context_)
+Article::Article(Expr::Context* context_, const wxString& text)
+    : HostObject(Expr::kArticleType, ArticleOperations), context(context_)
 {
     Object* definition = context->ReadFromString(text);
     if (definition != context->EofObject())
@@ -71,7 +91,7 @@ Article::Article(Expr::Context* context_, const wxString& text) : Object{Expr::k
 }
 
 Article::Article(const Article& other)
-    : Object{other.type}, context(other.context), id(other.id), nameDe(other.nameDe), nameEn(other.nameEn),
+    : HostObject(other), context(other.context), id(other.id), nameDe(other.nameDe), nameEn(other.nameEn),
       nameFr(other.nameFr), descDe(other.descDe), descEn(other.descEn), descFr(other.descFr), vendor(other.vendor),
       vendorArticleId(other.vendorArticleId), keywords(other.keywords), customerMaterial(other.customerMaterial),
       categories(other.categories), availability(other.availability), valid(other.valid), includes(other.includes),

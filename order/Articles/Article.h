@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <utility>
 #include <vector>
@@ -39,7 +40,7 @@ struct ArticleParameter {
     bool IsEqual(const ArticleParameter& other) const;
 };
 
-class Article : public Expr::Object {
+class Article : public Expr::HostObject {
 public:
     // A new article; a definition list is read with Parse, null leaves an
     // empty, invalid article. Throws Parse's errors.

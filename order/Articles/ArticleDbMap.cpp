@@ -72,10 +72,14 @@ Expr::Object* CopyMap(Expr::Object* database)
     return Expr::New<ArticleDB_Map>(*static_cast<ArticleDB_Map*>(database));
 }
 
+// How every article database of a map prints and copies; it has no
+// comparison.
+constexpr Expr::TypeOperations MapOperations{PrintMap, CopyMap, nullptr};
+
 } // namespace
 
 ArticleDB_Map::ArticleDB_Map(Expr::Context* context_, const wxString& fileName_, std::int32_t mode_)
-    : Object{Expr::kArticleDbMapType}, context(context_), mode(mode_), fileName(fileName_)
+    : HostObject(Expr::kArticleDbMapType, MapOperations), context(context_), mode(mode_), fileName(fileName_)
 {
     cursor_ = articles_.begin();
     open();
@@ -85,7 +89,7 @@ ArticleDB_Map::ArticleDB_Map(Expr::Context* context_, const wxString& fileName_,
 }
 
 ArticleDB_Map::ArticleDB_Map(const ArticleDB_Map& other)
-    : Object{other.type}, context(other.context), isOpen(other.isOpen), changed(other.changed), mode(other.mode),
+    : HostObject(other), context(other.context), isOpen(other.isOpen), changed(other.changed), mode(other.mode),
       fileName(other.fileName), file_(other.file_), articles_(other.articles_), subcategories_(other.subcategories_),
       namesByGerman_(other.namesByGerman_), namesByEnglish_(other.namesByEnglish_), namesByFrench_(other.namesByFrench_)
 {
@@ -384,12 +388,4 @@ void ArticleDB_Map::Print(Expr::Stream& stream) const
 ArticleDB_Map* AsArticleDbMap(Expr::Object* o)
 {
     return o != nullptr && Expr::Is(o, Expr::kArticleDbMapType) ? static_cast<ArticleDB_Map*>(o) : nullptr;
-}
-
-void RegisterArticleDbMapType()
-{
-    Expr::TypeOperations operations;
-    operations.print = PrintMap;
-    operations.copy = CopyMap;
-    Expr::SetTypeOperations(Expr::kArticleDbMapType, operations);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <array>
 #include <cstdint>
@@ -30,7 +31,7 @@ class Context;
 class Stream;
 } // namespace Expr
 
-class ArticleDB_Map : public Expr::Object {
+class ArticleDB_Map : public Expr::HostObject {
 public:
     enum Mode : std::int32_t {
         kInput = 1,
@@ -136,6 +137,3 @@ private:
 
 // The object as a map database, or null when it is none.
 ArticleDB_Map* AsArticleDbMap(Expr::Object* o);
-
-// Enters the print and copy operations of the ARTICLE-DB-MAP type.
-void RegisterArticleDbMapType();

@@ -116,10 +116,14 @@ Expr::Object* CopySqlite(Expr::Object* database)
     return Expr::New<ArticleDB_SQLite>(*static_cast<ArticleDB_SQLite*>(database));
 }
 
+// How every article database of an SQLite file prints and copies; it has no
+// comparison.
+constexpr Expr::TypeOperations SqliteOperations{PrintSqlite, CopySqlite, nullptr};
+
 } // namespace
 
 ArticleDB_SQLite::ArticleDB_SQLite(Expr::Context* context_, const wxString& fileName_, std::int32_t mode_)
-    : Object{Expr::kArticleDbSqliteType}, context(context_), mode(mode_), fileName(fileName_)
+    : HostObject(Expr::kArticleDbSqliteType, SqliteOperations), context(context_), mode(mode_), fileName(fileName_)
 {
     const int flags = mode == kInput ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* handle = nullptr;
@@ -335,14 +339,6 @@ void ArticleDB_SQLite::Print(Expr::Stream& stream) const
 ArticleDB_SQLite* AsArticleDbSqlite(Expr::Object* o)
 {
     return o != nullptr && Expr::Is(o, Expr::kArticleDbSqliteType) ? static_cast<ArticleDB_SQLite*>(o) : nullptr;
-}
-
-void RegisterArticleDbSqliteType()
-{
-    Expr::TypeOperations operations;
-    operations.print = PrintSqlite;
-    operations.copy = CopySqlite;
-    Expr::SetTypeOperations(Expr::kArticleDbSqliteType, operations);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,7 @@ class Context;
 class Stream;
 } // namespace Expr
 
-class ArticleDB_SQLite : public Expr::Object {
+class ArticleDB_SQLite : public Expr::HostObject {
 public:
     enum Mode : std::int32_t {
         kInput = 1,
@@ -116,9 +117,6 @@ private:
 
 // The object as an SQLite database, or null when it is none.
 ArticleDB_SQLite* AsArticleDbSqlite(Expr::Object* o);
-
-// Enters the print and copy operations of the ARTICLE-DB-SQLITE type.
-void RegisterArticleDbSqliteType();
 
 // Enters ADB-SQLITE-QUERY-ARTICLES (db q) and ADB-SQLITE-EXEC (db q).
 void RegisterArticleDbSqliteBuiltins(Expr::BuiltinTable& table);

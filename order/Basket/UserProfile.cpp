@@ -97,6 +97,9 @@ bool EqualProfiles(const Object* a, const Object* b)
     return *static_cast<const UserProfile*>(a) == *static_cast<const UserProfile*>(b);
 }
 
+// How every profile prints, copies and compares.
+constexpr Expr::TypeOperations ProfileOperations{PrintProfile, CopyProfile, EqualProfiles};
+
 Object* UserProfileBuiltin(Expr::Context& context)
 {
     Object* arguments = context.GetVar(u"R");
@@ -146,6 +149,7 @@ Expr::Object* ProfileAddress::ToExpr() const
 }
 
 UserProfile::UserProfile(Expr::Context& context, const wxString& name)
+    : HostObject(Expr::kUserProfileType, ProfileOperations)
 {
     SetDefaults(context);
     profileName = name;
@@ -160,6 +164,7 @@ UserProfile::UserProfile(Expr::Context& context, const wxString& name)
 }
 
 UserProfile::UserProfile(Expr::Context& context, Expr::Object* arguments)
+    : HostObject(Expr::kUserProfileType, ProfileOperations)
 {
     SetDefaults(context);
     FromExpr(context, arguments);
@@ -167,7 +172,6 @@ UserProfile::UserProfile(Expr::Context& context, Expr::Object* arguments)
 
 void UserProfile::SetDefaults(Expr::Context& context)
 {
-    type = Expr::kUserProfileType;
     paymentType = FirstKey(context, u"AVAILABLE-PAYMENTS");
     CC_issuer = FirstKey(context, u"AVAILABLE-CREDIT-CARDS");
     CC_validityMonth = 1;
@@ -372,15 +376,6 @@ void DeleteStoredProfile(Expr::Context& context, const wxString& name)
     UserProfile* current = AsUserProfile(context.FindValue(u"CURRENT-PROFILE"));
     if (current != nullptr && current->profileName == name)
         context.SetGlobalValue(context.Intern(u"CURRENT-PROFILE"), NewUserProfile(context, wxString()));
-}
-
-void RegisterUserProfileType()
-{
-    Expr::TypeOperations operations;
-    operations.print = PrintProfile;
-    operations.copy = CopyProfile;
-    operations.isEqual = EqualProfiles;
-    Expr::SetTypeOperations(Expr::kUserProfileType, operations);
 }
 
 void RegisterUserProfileBuiltins(Expr::BuiltinTable& table)

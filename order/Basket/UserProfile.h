@@ -12,6 +12,7 @@
 #include "Basket/ProfileSeal.h"
 
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/TypeOperations.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,7 @@ struct ProfileAddress {
     bool operator==(const ProfileAddress& other) const = default;
 };
 
-class UserProfile : public Expr::Object {
+class UserProfile : public Expr::HostObject {
 public:
     using Key = std::array<std::uint8_t, 16>;
     using IV = std::array<std::uint8_t, 8>;
@@ -181,7 +182,5 @@ Expr::Object* GetStoredProfile(Expr::Context& context, int index);
 // the name. Writes nothing to the profiles file.
 void DeleteStoredProfile(Expr::Context& context, const wxString& name);
 
-// Enters the print, copy and comparison operations of USER-PROFILE.
-void RegisterUserProfileType();
 // Enters USER-PROFILE (&rest r) and USER-PROFILE-TO-LIST (p).
 void RegisterUserProfileBuiltins(Expr::BuiltinTable& table);

@@ -32,6 +32,7 @@ OrderContext::OrderContext(Expr::Context& interpreter, std::unique_ptr<GlobalSet
     : ownSettings_(std::move(own)), interpreter(interpreter),
       programSettings(handed != nullptr ? *handed : *ownSettings_)
 {
+    programSettings.LibraryEntries = &libraryEntries;
     interpreter.SetHost(this);
 }
 
@@ -40,6 +41,8 @@ OrderContext::~OrderContext()
     shipping.reset();
     if (interpreter.GetHost() == this)
         interpreter.SetHost(nullptr);
+    if (programSettings.LibraryEntries == &libraryEntries)
+        programSettings.LibraryEntries = nullptr;
 }
 
 void OrderContext::ReportError(const Expr::Exn& error) const

@@ -16,6 +16,7 @@
 #include "Basket/OrderSettings.h"
 #include "Basket/PanelFileFacts.h"
 
+#include "Macro/LibraryContainer.h"
 #include "Other/GlobalSettings.h"
 
 #include <functional>
@@ -52,13 +53,14 @@ public:
     // The context of the interpreter, with default settings, a program
     // settings record of its own (of defaults, which the start fills), no
     // stored profile to start with, no shipping master, no form and no
-    // reporter. It is the interpreter's host (OrderContextOf, BasketProgramOf)
-    // until it goes.
+    // reporter, its library entries on the record. It is the interpreter's
+    // host (OrderContextOf, BasketProgramOf) until it goes.
     explicit OrderContext(Expr::Context& interpreter);
     // The same on the program settings record handed in (a test program's or
     // a benchmark's), which must outlive the context.
     OrderContext(Expr::Context& interpreter, GlobalSettingsRecord& programSettings);
-    // Leaves the interpreter without host.
+    // Leaves the interpreter without host and takes its library entries
+    // off the record.
     ~OrderContext() override;
     OrderContext(const OrderContext&) = delete;
     OrderContext& operator=(const OrderContext&) = delete;
@@ -70,6 +72,9 @@ public:
     // The program's settings record of the folders, the language and the
     // site, which the start fills.
     GlobalSettingsRecord& programSettings;
+    // The library elements' entries of the record's element library, on the
+    // record from the context's making until it goes.
+    const LibraryContainerEntries libraryEntries;
     OrderSettingsRecord settings;
     // The 1-based position of the stored profile the program starts with
     // (LoadProfiles); 0 for none.

@@ -40,10 +40,6 @@ Expr::Object* UploadFile(Expr::Context& context)
 
 void RegisterOrderBuiltins(Expr::BuiltinTable& table)
 {
-    RegisterArticleType();
-    RegisterArticleDbMapType();
-    RegisterArticleDbSqliteType();
-    RegisterUserProfileType();
     RegisterArticleBuiltins(table);
     RegisterArticleDbSqliteBuiltins(table);
     RegisterArticleDbBuiltins(table);

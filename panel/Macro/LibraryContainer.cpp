@@ -10,18 +10,6 @@
 
 #include <wx/filename.h>
 
-namespace {
-
-std::unique_ptr<Halvorn::PWCore::Element> LoadLibraryEntry(const wxString& key, Halvorn::PWCore::ElementPanel& panel)
-{
-    auto* document = dynamic_cast<Halvorn::PWCore::Platte*>(&panel);
-    if (!document)
-        return nullptr;
-    return GetLibraryContainer(document->GetProgramSettings()).LoadEntry(key, *document);
-}
-
-} // namespace
-
 MacroContainer& GetLibraryContainer(const GlobalSettingsRecord& settings)
 {
     static Halvorn::FolderMemo<MacroContainer> containers;
@@ -30,7 +18,11 @@ MacroContainer& GetLibraryContainer(const GlobalSettingsRecord& settings)
     });
 }
 
-void InstallLibraryEntryLoader()
+std::unique_ptr<Halvorn::PWCore::Element> LibraryContainerEntries::LoadEntry(const wxString& key,
+                                                                             Halvorn::PWCore::ElementPanel& panel) const
 {
-    Halvorn::PWCore::LibElement::SetEntryLoader(&LoadLibraryEntry);
+    auto* document = dynamic_cast<Halvorn::PWCore::Platte*>(&panel);
+    if (!document)
+        return nullptr;
+    return GetLibraryContainer(document->GetProgramSettings()).LoadEntry(key, *document);
 }

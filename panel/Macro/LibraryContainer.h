@@ -3,6 +3,12 @@
 // are turned into.
 #pragma once
 
+#include "Panel/Elements/LibElement.h"
+
+#include <memory>
+
+#include <wx/string.h>
+
 class MacroContainer;
 struct GlobalSettingsRecord;
 
@@ -10,6 +16,13 @@ struct GlobalSettingsRecord;
 // first call for that folder and kept for the process.
 MacroContainer& GetLibraryContainer(const GlobalSettingsRecord& settings);
 
-// Lets the library elements load their entries from the library container of
-// their panel's program settings.
-void InstallLibraryEntryLoader();
+// The library elements' entries from the library container of their
+// panel's program record (GetLibraryContainer); a program's context owns one
+// and puts it on its record (GlobalSettingsRecord::LibraryEntries).
+class LibraryContainerEntries : public Halvorn::PWCore::LibraryEntryLoader {
+public:
+    // The container's entry of the key for the panel document; null for a
+    // panel that is no document or a key the container does not hold.
+    std::unique_ptr<Halvorn::PWCore::Element> LoadEntry(const wxString& key,
+                                                        Halvorn::PWCore::ElementPanel& panel) const override;
+};

@@ -19,6 +19,9 @@
 
 class UserNotices;
 class wxConfigBase;
+namespace Halvorn::PWCore {
+class LibraryEntryLoader;
+}
 
 // The fields of the settings record in their declaration order. A plain value:
 // the options dialog edits a whole copy of it.
@@ -68,6 +71,10 @@ struct GlobalSettingsRecord {
     // The program's notices (Other/UserNotices.h), which its context owns
     // and sets before its first window; not owned. Null: nothing is shown.
     UserNotices* Notices = nullptr;
+    // What gives the library elements of older panel files their entries of
+    // the element library (Panel/Elements/LibElement.h), which the
+    // program's context owns and sets; not owned. Null: no entry is found.
+    const Halvorn::PWCore::LibraryEntryLoader* LibraryEntries = nullptr;
 };
 
 // The text put in front of every settings key: empty, so a key reads

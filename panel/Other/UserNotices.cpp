@@ -92,6 +92,14 @@ void UserNotices::ConfigurationFailure(const wxString& text)
     ShowConfigurationFailure(text);
 }
 
+wxArrayString UserNotices::ChooseFiles(const wxString& title, const wxString& folder, const wxString& filter,
+                                       bool several, wxWindow* parent)
+{
+    if (!OnWindowThread())
+        return {};
+    return AskForFiles(title, folder, filter, several, parent);
+}
+
 void UserNotices::ShowHint(std::int32_t, bool, wxWindow*)
 {
 }
@@ -121,6 +129,11 @@ void UserNotices::EndProgress()
 void UserNotices::ShowConfigurationFailure(const wxString& text)
 {
     wxLogError("%s", text);
+}
+
+wxArrayString UserNotices::AskForFiles(const wxString&, const wxString&, const wxString&, bool, wxWindow*)
+{
+    return {};
 }
 
 void ShowHintMessage(const GlobalSettingsRecord& settings, std::int32_t hint, bool mandatory, wxWindow* parent)
@@ -158,4 +171,12 @@ void ProgressEnd(const GlobalSettingsRecord& settings)
 {
     if (settings.Notices != nullptr)
         settings.Notices->ProgressEnd();
+}
+
+wxArrayString ChooseFiles(const GlobalSettingsRecord& settings, const wxString& title, const wxString& folder,
+                          const wxString& filter, bool several, wxWindow* parent)
+{
+    if (settings.Notices == nullptr)
+        return {};
+    return settings.Notices->ChooseFiles(title, folder, filter, several, parent);
 }

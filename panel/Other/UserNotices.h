@@ -1,6 +1,6 @@
-// What the panel library tells the user: numbered hints, message and error
-// boxes, the progress of long operations and a configuration file that
-// cannot be read. The library opens no window: each program implements
+// What the panel library tells and asks the user: numbered hints, message
+// and error boxes, the progress of long operations, a configuration file
+// that cannot be read and the files to read in. The library opens no window: each program implements
 // UserNotices, owns its notices and hands them down on its settings record
 // (GlobalSettingsRecord::Notices); panels, elements, script sessions and
 // functions reach them through the record they are handed. A record without
@@ -11,13 +11,14 @@
 // front of UserNotices keeps that rule for all of them: called on another
 // thread (a computation that runs beside the windows, such as a DXF import's
 // recognition), a box or hint is handed to the window thread to be shown
-// there once it is free (dropped when the notices are gone by then), and the
-// progress does nothing.
+// there once it is free (dropped when the notices are gone by then), the
+// progress does nothing and no file is chosen.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 struct GlobalSettingsRecord;
@@ -68,6 +69,14 @@ public:
     // run once per folder on whichever thread asks first.
     void ConfigurationFailure(const wxString& text);
 
+    // The files the user chooses to open, in a dialog with the title, start
+    // folder and wildcard filter over the parent window or none (several:
+    // more than one may be chosen): their paths in the dialog's order, none
+    // when the user cancels. None off the window thread, where no dialog
+    // opens.
+    wxArrayString ChooseFiles(const wxString& title, const wxString& folder, const wxString& filter, bool several,
+                              wxWindow* parent);
+
 protected:
     // What an implementation shows, called on the window thread (the
     // configuration failure on the reporting thread). By default nothing,
@@ -80,6 +89,9 @@ protected:
     virtual bool UpdateProgress(int bar, int percent, const wxString& text);
     virtual void EndProgress();
     virtual void ShowConfigurationFailure(const wxString& text);
+    // The files chosen, called on the window thread; by default none.
+    virtual wxArrayString AskForFiles(const wxString& title, const wxString& folder, const wxString& filter,
+                                      bool several, wxWindow* parent);
 
 private:
     // Lives as long as the notices: a call handed to the window thread runs
@@ -89,10 +101,12 @@ private:
 
 // The same for the notices of the record's program: nothing for a record
 // without notices (the error box then goes to the log as an error), false
-// from ProgressUpdate.
+// from ProgressUpdate and no file from ChooseFiles.
 void ShowHintMessage(const GlobalSettingsRecord& settings, std::int32_t hint, bool mandatory, wxWindow* parent);
 void ShowMessageBox(const GlobalSettingsRecord& settings, const wxString& text, const wxString& caption, long style);
 void ShowErrorBox(const GlobalSettingsRecord& settings, const wxString& text);
 void ProgressBegin(const GlobalSettingsRecord& settings, const wxString& title, int first, int second, void* context);
 bool ProgressUpdate(const GlobalSettingsRecord& settings, int bar, int percent, const wxString& text);
 void ProgressEnd(const GlobalSettingsRecord& settings);
+wxArrayString ChooseFiles(const GlobalSettingsRecord& settings, const wxString& title, const wxString& folder,
+                          const wxString& filter, bool several, wxWindow* parent);

@@ -1,6 +1,7 @@
 #include "dlgOther/Options/EditHPGLFilesDlg.h"
 
 #include "Macro/MacroFileList.h"
+#include "Other/UserNotices.h"
 #include "Panel/Objects/FreeFormFile.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
@@ -8,7 +9,6 @@
 #include "dlgOther/Common/DialogHost.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -146,13 +146,9 @@ void hvnEditHPGLFilesDlg::OnListSelected(wxCommandEvent&)
 wxString hvnEditHPGLFilesDlg::ChooseMacroFile()
 {
     const wxString filter = wxGetTranslation(L"Makrodateien (*.pml)|*.pml|Alle Dateien (*.*)|*");
-    if (FileChooserHook) {
-        const wxArrayString chosen = FileChooserHook(wxGetTranslation(AddMacroTitle), wxString(), filter);
-        return chosen.empty() ? wxString() : chosen[0];
-    }
-    wxFileDialog dialog(this, wxGetTranslation(AddMacroTitle), wxString(), wxString(), filter,
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    const wxArrayString chosen =
+        ChooseFiles(host_->ProgramSettings(), wxGetTranslation(AddMacroTitle), wxString(), filter, false, this);
+    return chosen.empty() ? wxString() : chosen[0];
 }
 
 void hvnEditHPGLFilesDlg::OnAdd(wxCommandEvent&)

@@ -200,8 +200,8 @@ TEST(DxfImportDrawings, ASelfCrossingContourIsRefusedAndChangesNoDocument)
     OpenDocument open(*frame.get());
     DrawingFile crossed("dxf-import-crossed-only.dxf",
                         ImportTest::DxfText(4).Polyline({{10, 10}, {70, 45}, {70, 10}, {10, 45}}, true).Text());
-    ChosenFile file(crossed.path);
     std::optional<PanelTest::RecordedNotices> notices(std::in_place);
+    notices->chosenFiles.Add(wxString::FromUTF8(crossed.path));
     std::size_t boxesBeforeFinish = 0;
     TestSupport::ModalRuns* modal = nullptr;
     TestSupport::ModalRuns runs(Dispatch(

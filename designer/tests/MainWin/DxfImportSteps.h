@@ -6,6 +6,8 @@
 #include "Support/ModalRuns.h"
 #include "Support/WindowLayout.h"
 
+#include "FileChooserSpy.h"
+
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
 #include "dlgOther/Elements/EditBorder.h"
@@ -38,26 +40,15 @@ inline std::string PictureFolder()
     return std::string(PW_SCREENSHOT_DIR) + "/";
 }
 
-// The file chooser answers the path (none when empty) and counts its calls.
-class ChosenFile {
+// The file chooser of the test program's record answers the path (none
+// when empty), counts its calls and keeps the folder it started in.
+class ChosenFile : public PanelTest::FileChooserSpy {
 public:
     explicit ChosenFile(const std::string& path)
     {
-        FileChooserHook = [this, path](const wxString&, const wxString& folder, const wxString&) {
-            ++asked;
-            startFolder = folder;
-            wxArrayString chosen;
-            if (!path.empty())
-                chosen.Add(wxString::FromUTF8(path));
-            return chosen;
-        };
+        if (!path.empty())
+            chosen.Add(wxString::FromUTF8(path));
     }
-    ~ChosenFile() { FileChooserHook = nullptr; }
-    ChosenFile(const ChosenFile&) = delete;
-    ChosenFile& operator=(const ChosenFile&) = delete;
-
-    int asked = 0;
-    wxString startFolder;
 };
 
 // The steps of a modal run by the kind of dialog: the wizard, the outline

@@ -254,7 +254,7 @@ TEST(DxfImport, ACancelledFileChoiceShowsNoWizard)
     wxCommandEvent command(wxEVT_MENU, Cmd::ToolDxfImport);
     frame->ProcessWindowEvent(command);
     EXPECT_EQ(file.asked, 1);
-    EXPECT_EQ(file.startFolder, "/somewhere");
+    EXPECT_EQ(file.folder, "/somewhere");
     EXPECT_TRUE(runs.dialogs.empty());
     EXPECT_EQ(frame->RememberedFolders()[2], "/somewhere");
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);

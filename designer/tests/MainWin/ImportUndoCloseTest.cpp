@@ -12,9 +12,9 @@
 #include "dlgOther/Import/DxfImportWizard.h"
 
 #include "Panel/Model/Element.h"
-#include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 
+#include "FileChooserSpy.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +53,8 @@ TEST(ImportUndoClose, AnImportedPanelStaysModifiedAfterUndoAndClosingItAsks)
     const TestSupport::TestSettingsStore store;
     const TestSupport::AdminLevel admin(0);
     TestSupport::ShownMainFrame frame(store);
-    FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
-        wxArrayString chosen;
-        chosen.Add(wxString::FromUTF8(Drawing));
-        return chosen;
-    };
+    PanelTest::FileChooserSpy chooser;
+    chooser.chosen.Add(wxString::FromUTF8(Drawing));
     // The wizard goes on to its end; the outline's and the hole's dialogs
     // are confirmed as they come.
     bool outlineShown = false;
@@ -86,7 +83,6 @@ TEST(ImportUndoClose, AnImportedPanelStaysModifiedAfterUndoAndClosingItAsks)
     wxCommandEvent import(wxEVT_MENU, Cmd::Import);
     frame->ProcessWindowEvent(import);
     TestSupport::Settle();
-    FileChooserHook = nullptr;
     EXPECT_TRUE(outlineShown);
     wxAuiNotebook& pages = *frame->GetNotebook();
     ASSERT_EQ(pages.GetPageCount(), 1u);

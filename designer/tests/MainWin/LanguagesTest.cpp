@@ -20,6 +20,8 @@
 
 #include "Support/Documents.h"
 
+#include "FileChooserSpy.h"
+
 #include "IO/MaterialList.h"
 #include "IO/ToolTable.h"
 #include "Panel/Elements/DHole.h"
@@ -29,7 +31,6 @@
 #include "Panel/Model/ElementMessageTables.h"
 #include "Panel/Model/ElementProperties.h"
 #include "Panel/Model/MessageDef.h"
-#include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 #include "TestSettings.h"
 
@@ -330,11 +331,8 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         EXPECT_TRUE(TestSupport::SaveWindowPicture(frame.get(), std::string(PW_SCREENSHOT_DIR) + "/designer-language-" +
                                                                     name + ".png"));
 
-        FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
-            wxArrayString chosen;
-            chosen.Add(wxString::FromUTF8(Drawing));
-            return chosen;
-        };
+        PanelTest::FileChooserSpy chooser;
+        chooser.chosen.Add(wxString::FromUTF8(Drawing));
         int page = 0;
         TestSupport::ModalRuns runs([&](wxDialog& dialog) {
             auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
@@ -358,7 +356,6 @@ TEST(Languages, TheMainWindowAndTheImportWizardShowOnlyTheirLanguage)
         wxCommandEvent import(wxEVT_MENU, Cmd::Import);
         frame->ProcessWindowEvent(import);
         TestSupport::Settle();
-        FileChooserHook = nullptr;
         EXPECT_EQ(page, 2);
 
         std::vector<std::string> wrong;

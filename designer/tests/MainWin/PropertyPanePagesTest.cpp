@@ -15,9 +15,9 @@
 #include "dlgOther/Panes/PanelProperty.h"
 
 #include "Panel/Elements/Hole.h"
-#include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 
+#include "FileChooserSpy.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +40,8 @@ const std::string Drawing = std::string(PW_DXF_FIXTURES) + "panel-160x100.dxf";
 // on to its end and the outline's dialog confirmed.
 void ImportDrawing(MainFrame& frame)
 {
-    FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
-        wxArrayString chosen;
-        chosen.Add(wxString::FromUTF8(Drawing));
-        return chosen;
-    };
+    PanelTest::FileChooserSpy chooser;
+    chooser.chosen.Add(wxString::FromUTF8(Drawing));
     TestSupport::ModalRuns runs([](wxDialog& dialog) {
         auto* wizard = dynamic_cast<DxfImportWizard*>(&dialog);
         if (wizard == nullptr)
@@ -60,7 +57,6 @@ void ImportDrawing(MainFrame& frame)
     wxCommandEvent import(wxEVT_MENU, Cmd::Import);
     frame.ProcessWindowEvent(import);
     TestSupport::Settle();
-    FileChooserHook = nullptr;
 }
 
 std::string Shown(const hvnPanelProperty& pane, const wxString& row)

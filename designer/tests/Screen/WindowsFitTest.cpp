@@ -18,9 +18,9 @@
 #include "dlgOther/Elements/ElementDialogTable.h"
 
 #include "Panel/Model/ElementFlags.h"
-#include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Platte.h"
 
+#include "FileChooserSpy.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -234,14 +234,10 @@ TEST(WindowsFit, TheDxfImportWizard)
     for (const bool english : {false, true}) {
         SCOPED_TRACE(LanguageName(english));
         ProgramWindow program(english);
-        FileChooserHook = [](const wxString&, const wxString&, const wxString&) {
-            wxArrayString chosen;
-            chosen.Add(PW_DXF_FIXTURES "panel-160x100.dxf");
-            return chosen;
-        };
+        PanelTest::FileChooserSpy chooser;
+        chooser.chosen.Add(PW_DXF_FIXTURES "panel-160x100.dxf");
         const std::vector<std::string> checked = CheckDialogs(
             "dxf-import", [&] { program.Command(Cmd::Import); }, english);
-        FileChooserHook = nullptr;
         EXPECT_EQ(checked.size(), 1u);
     }
 }

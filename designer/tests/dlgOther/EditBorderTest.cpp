@@ -11,10 +11,10 @@
 #include "Other/GlobalSettings.h"
 #include "Other/SpinCtrlDbl.h"
 #include "Panel/Elements/Border.h"
-#include "Panel/Objects/FreeFormFiles.h"
 #include "TestSettings.h"
 
 #include "DxfText.h"
+#include "FileChooserSpy.h"
 #include "Support/ElementDialogSteps.h"
 #include "Support/ModalRuns.h"
 #include "UserInput.h"
@@ -222,13 +222,7 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
     std::filesystem::create_directories(PW_SCREENSHOT_DIR);
     std::ofstream(path) << ImportTest::DxfText(4).Polyline(ImportTest::RoundedRectangle(0, 0, 100, 50, 3), true).Text();
     TestSupport::HolePanel panel;
-    int asked = 0;
-    FileChooserHook = [&](const wxString&, const wxString&, const wxString&) {
-        wxArrayString chosen;
-        if (asked++ > 0)
-            chosen.Add(wxString::FromUTF8(path));
-        return chosen;
-    };
+    PanelTest::FileChooserSpy chooser;
     TestSupport::TestDialogHost host;
     host.panel = panel.panel;
     int wizards = 0;
@@ -247,6 +241,7 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
         // Cancelled: nothing changes.
         TestSupport::Press(dialog, Bd::ImportDxf);
         EXPECT_EQ(Work(dialog).GetBorderShape(), 100);
+        chooser.chosen.Add(wxString::FromUTF8(path));
         TestSupport::Press(dialog, Bd::ImportDxf);
         EXPECT_EQ(Work(dialog).GetBorderShape(), 0);
         EXPECT_EQ(Work(dialog).GetWidth(), 100000);
@@ -259,8 +254,7 @@ TEST(OutlineDialog, ADxfRectangleBecomesTheOutline)
     });
     ShowElementDialog(host, *panel.outline);
     EXPECT_EQ(wizards, 1);
-    FileChooserHook = nullptr;
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(chooser.asked, 2);
     EXPECT_EQ(panel.outline->GetWidth(), 100000);
     EXPECT_EQ(panel.outline->GetCornerR(), 3000);
     std::remove(path.c_str());

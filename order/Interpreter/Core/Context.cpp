@@ -369,7 +369,7 @@ Object* Context::copy(Object* o)
     case kArticleDbMapType:
     case kArticleDbSqliteType:
     case kUserProfileType: {
-        const TypeOperations* operations = FindTypeOperations(type);
+        const TypeOperations* operations = FindTypeOperations(o);
         if (operations == nullptr || operations->copy == nullptr)
             ThrowUnhandled(type);
         return operations->copy(o);

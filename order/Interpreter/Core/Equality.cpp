@@ -17,7 +17,7 @@ namespace {
 
 bool EqualByKindTest(Object* a, Object* b)
 {
-    const TypeOperations* operations = FindTypeOperations(TypeOf(a));
+    const TypeOperations* operations = FindTypeOperations(a);
     if (operations == nullptr || operations->isEqual == nullptr)
         ThrowUnimplemented(a);
     return operations->isEqual(a, b);

@@ -1,38 +1,28 @@
 #include "Interpreter/Core/TypeOperations.h"
 
-#include "Interpreter/Core/Object.h"
-
-#include <array>
-
 namespace Expr {
 namespace {
 
-struct Slot {
-    TypeOperations operations;
-    bool set = false;
-};
-
-std::array<Slot, kLastTypeId + 1>& Table()
+bool IsHostKind(std::uint32_t type)
 {
-    static std::array<Slot, kLastTypeId + 1> table;
-    return table;
+    switch (type & ~1u) {
+    case kArticleType:
+    case kArticleDbMapType:
+    case kArticleDbSqliteType:
+    case kUserProfileType:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-void SetTypeOperations(std::uint32_t type, const TypeOperations& operations)
+const TypeOperations* FindTypeOperations(const Object* object)
 {
-    type &= ~1u;
-    if (type <= kLastTypeId)
-        Table()[type] = Slot{operations, true};
-}
-
-const TypeOperations* FindTypeOperations(std::uint32_t type)
-{
-    type &= ~1u;
-    if (type > kLastTypeId || !Table()[type].set)
+    if (object == nullptr || !IsHostKind(object->type))
         return nullptr;
-    return &Table()[type].operations;
+    return static_cast<const HostObject*>(object)->operations;
 }
 
 } // namespace Expr

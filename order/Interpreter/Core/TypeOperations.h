@@ -1,13 +1,16 @@
 // Operations of the object kinds that the ordering program's other parts own
-// (articles, article databases, profiles, cipher handles): how they print,
-// copy and compare. Host code fills the table before it uses such objects.
+// (articles, article databases, profiles): how they print, copy and compare.
+// Each kind keeps its operations as a constant of its own and every object
+// of the kind carries them (HostObject), so that nothing is registered for
+// the process and the interpreter finds them on the object.
 #pragma once
+
+#include "Interpreter/Core/Object.h"
 
 #include <cstdint>
 
 namespace Expr {
 
-struct Object;
 class Stream;
 
 struct TypeOperations {
@@ -19,9 +22,18 @@ struct TypeOperations {
     bool (*isEqual)(const Object* a, const Object* b) = nullptr;
 };
 
-// Enters the operations of a type number (bit 0 ignored, at most 36).
-void SetTypeOperations(std::uint32_t type, const TypeOperations& operations);
-// The operations entered for a type number, or null when none were.
-const TypeOperations* FindTypeOperations(std::uint32_t type);
+// An object of a kind that another part owns: its type number and the
+// operations of its kind, a constant that outlives every object (a copy
+// keeps them).
+struct HostObject : Object {
+    HostObject(std::uint32_t kind, const TypeOperations& kindOperations) : Object{kind}, operations(&kindOperations) {}
+
+    const TypeOperations* operations;
+};
+
+// The operations the object carries when it is of a kind another part owns
+// (an article, an article database or a profile); null for every other
+// object.
+const TypeOperations* FindTypeOperations(const Object* object);
 
 } // namespace Expr

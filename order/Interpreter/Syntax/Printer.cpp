@@ -133,7 +133,7 @@ Object* Stream::Print(Object* object, bool plain)
         break;
     default:
         // Articles, article databases and profiles print themselves.
-        if (const TypeOperations* operations = FindTypeOperations(type); operations && operations->print)
+        if (const TypeOperations* operations = FindTypeOperations(object); operations && operations->print)
             operations->print(*this, object);
         else
             PutString(u"#<").PutString(TypeNameText(object)).PutString(u" @").PutAddress(object).PutString(u">");

@@ -32,7 +32,6 @@ namespace {
 Expr::BuiltinTable& OrderHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterUserProfileType();
         Expr::BuiltinTable t;
         TestSupport::AddDatabaseBuiltins(t);
         RegisterArticleFunctions(t);

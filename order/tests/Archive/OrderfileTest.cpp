@@ -46,7 +46,6 @@ namespace {
 Expr::BuiltinTable& ArchiveHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterUserProfileType();
         Expr::BuiltinTable t;
         TestSupport::AddDatabaseBuiltins(t);
         RegisterArticleFunctions(t);

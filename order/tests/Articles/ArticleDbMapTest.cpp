@@ -20,8 +20,6 @@ namespace {
 Expr::BuiltinTable& MapHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbMapType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
         return t;

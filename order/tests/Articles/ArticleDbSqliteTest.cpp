@@ -19,8 +19,6 @@ namespace {
 Expr::BuiltinTable& SqliteHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
-        RegisterArticleDbSqliteType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
         RegisterArticleDbSqliteBuiltins(t);

@@ -15,7 +15,6 @@ namespace {
 Expr::BuiltinTable& FunctionsHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
         RegisterArticleFunctions(t);

@@ -13,7 +13,6 @@ namespace {
 Expr::BuiltinTable& ArticleHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterArticleType();
         Expr::BuiltinTable t;
         RegisterArticleBuiltins(t);
         return t;

@@ -95,22 +95,27 @@ TEST(CopyHostTest, KeepsTheTypeNumberAndLeavesTheCopiedSymbolOutOfTheTable)
     EXPECT_THROW(Expr::Context::copy(bad), Expr::EvalError);
 }
 
-TEST(CopyHostTest, ArticlesAndProfilesAreCopiedByTheOperationsOfTheirType)
+// Each object of a kind another part owns is copied by the operations it
+// carries: two objects of one kind with operations of their own each by
+// theirs, an object whose operations copy nothing not at all.
+TEST(CopyHostTest, ArticlesAndProfilesAreCopiedByTheOperationsTheyCarry)
 {
-    Expr::Object* article = Expr::New<Expr::Object>();
-    article->type = Expr::kArticleType;
+    const Expr::TypeOperations none;
+    Expr::Object* article = Expr::New<Expr::HostObject>(Expr::kArticleType, none);
     try {
         Expr::Context::copy(article);
         FAIL();
     } catch (const Expr::EvalError& e) {
         EXPECT_EQ(e.Message(), u"Context::copy(): Unhandled type id 28");
     }
-    static Expr::Object* copied = Expr::New<Expr::Object>();
-    Expr::TypeOperations operations;
-    operations.copy = [](Expr::Object*) { return copied; };
-    Expr::SetTypeOperations(Expr::kArticleType, operations);
-    EXPECT_EQ(Expr::Context::copy(article), copied);
-    Expr::SetTypeOperations(Expr::kArticleType, Expr::TypeOperations());
+    static Expr::Object* const firstCopy = Expr::New<Expr::Object>();
+    static Expr::Object* const secondCopy = Expr::New<Expr::Object>();
+    const Expr::TypeOperations first{nullptr, [](Expr::Object*) { return firstCopy; }, nullptr};
+    const Expr::TypeOperations second{nullptr, [](Expr::Object*) { return secondCopy; }, nullptr};
+    Expr::Object* profile = Expr::New<Expr::HostObject>(Expr::kUserProfileType, first);
+    Expr::Object* other = Expr::New<Expr::HostObject>(Expr::kUserProfileType, second);
+    EXPECT_EQ(Expr::Context::copy(other), secondCopy);
+    EXPECT_EQ(Expr::Context::copy(profile), firstCopy);
 }
 
 // The cipher type belongs to the order archive; the slot here holds a

@@ -127,14 +127,11 @@ TEST(PrinterTest, CipherHandlesShowTheirAlgorithmAndWhetherTheCipherIsGone)
 
 TEST(PrinterTest, KindsOfOtherPartsPrintThroughTheirOperations)
 {
-    Expr::Object* article = Expr::New<Expr::Object>();
-    article->type = Expr::kArticleType;
-    Expr::TypeOperations operations;
-    operations.print = [](Expr::Stream& stream, Expr::Object*) { stream.PutString(u"#<Article 4711>"); };
-    Expr::SetTypeOperations(Expr::kArticleType, operations);
+    const Expr::TypeOperations operations{
+        [](Expr::Stream& stream, Expr::Object*) { stream.PutString(u"#<Article 4711>"); }, nullptr, nullptr};
+    Expr::Object* article = Expr::New<Expr::HostObject>(Expr::kArticleType, operations);
     EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(article)->text), "#<Article 4711>");
     EXPECT_EQ(Expr::ToUtf8(Expr::PrintToString(Expr::NewCons(article, Expr::NIL))->text), "(#<Article 4711>)");
-    Expr::SetTypeOperations(Expr::kArticleType, Expr::TypeOperations());
 }
 
 TEST(PrinterTest, PrintingIntoATargetAppendsToItsText)

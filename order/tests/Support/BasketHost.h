@@ -15,7 +15,6 @@ namespace TestSupport {
 inline Expr::BuiltinTable& BasketHost()
 {
     static Expr::BuiltinTable table = [] {
-        RegisterUserProfileType();
         Expr::BuiltinTable t;
         AddDatabaseBuiltins(t);
         RegisterArticleFunctions(t);

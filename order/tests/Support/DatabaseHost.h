@@ -11,12 +11,9 @@
 
 namespace TestSupport {
 
-// Enters the types' operations and adds the built-ins to the table.
+// Adds the article and article database built-ins to the table.
 inline void AddDatabaseBuiltins(Expr::BuiltinTable& table)
 {
-    RegisterArticleType();
-    RegisterArticleDbMapType();
-    RegisterArticleDbSqliteType();
     RegisterArticleBuiltins(table);
     RegisterArticleDbSqliteBuiltins(table);
     RegisterArticleDbBuiltins(table);

@@ -1,5 +1,6 @@
 #include "Panel/Elements/LibElement.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
@@ -28,12 +29,6 @@ constexpr std::size_t NameFieldSize = 64;
 constexpr std::size_t CategoryAt = 21;
 constexpr std::size_t NameAt = 85;
 constexpr std::size_t AngleAt = 149;
-
-LibElement::EntryLoader& InstalledLoader()
-{
-    static LibElement::EntryLoader loader = nullptr;
-    return loader;
-}
 
 struct SlotRingRow {
     const wchar_t* name;
@@ -134,11 +129,6 @@ void ChooseAutomaticTool(Element& element)
 }
 
 } // namespace
-
-void LibElement::SetEntryLoader(EntryLoader loader)
-{
-    InstalledLoader() = loader;
-}
 
 LibElement::LibElement(std::weak_ptr<ElementPanel> panel) : Element(7, std::move(panel))
 {
@@ -440,8 +430,10 @@ std::unique_ptr<Element> LibElement::BuildRoundConnector()
 std::unique_ptr<Element> LibElement::LoadFromLibrary()
 {
     const std::shared_ptr<ElementPanel> panel = GetPanel();
-    const EntryLoader loader = InstalledLoader();
-    if (!panel || !loader)
+    if (!panel)
+        return nullptr;
+    const LibraryEntryLoader* loader = panel->GetProgramSettings().LibraryEntries;
+    if (loader == nullptr)
         return nullptr;
     THPGLFiles& hpglFiles = panel->GetHPGLFiles();
     hvnContourFiles& contourFiles = panel->GetContourFiles();
@@ -451,7 +443,7 @@ std::unique_ptr<Element> LibElement::LoadFromLibrary()
     contourFiles.LoadNumberOffset = contourNext - 1;
     std::unique_ptr<Element> element;
     try {
-        element = loader(category_ + " - " + entryName_, *panel);
+        element = loader->LoadEntry(category_ + " - " + entryName_, *panel);
     } catch (...) {
         hpglFiles.NextLoadNumber = hpglNext;
         contourFiles.NextLoadNumber = contourNext;

@@ -3,7 +3,8 @@
 // angle. Reading its record builds at once a replacement out of ordinary
 // elements: D-holes, XLR and round connectors, fan slot rings and fan
 // cut-outs, Sub-D and SCART cut-outs are generated; every other entry
-// ("category - name") comes from the element library "LibMacros.pwm". The
+// ("category - name") comes from the element library "LibMacros.pwm"
+// through the loader on the program record of the element's panel. The
 // panel file reader keeps the replacement; an element without one stays and
 // reports that it is no longer supported.
 #pragma once
@@ -18,16 +19,27 @@
 
 namespace Halvorn::PWCore {
 
+// What gives the library elements their entries of the element library: the
+// macro library implements it (Macro/LibraryContainer.h), each program's
+// context owns one and hands it down on its settings record
+// (GlobalSettingsRecord::LibraryEntries).
+class LibraryEntryLoader {
+public:
+    LibraryEntryLoader() = default;
+    virtual ~LibraryEntryLoader() = default;
+    LibraryEntryLoader(const LibraryEntryLoader&) = delete;
+    LibraryEntryLoader& operator=(const LibraryEntryLoader&) = delete;
+
+    // The element of a library entry's key ("category - name") for the
+    // panel (its imported files into the panel's collections); null when
+    // the library has no such entry.
+    virtual std::unique_ptr<Element> LoadEntry(const wxString& key, ElementPanel& panel) const = 0;
+};
+
 class LibElement : public Element {
 public:
     // The size of the record's own part.
     static constexpr std::uint32_t SaveSize = 177;
-
-    // The element of a library entry's key for the panel (its imported files
-    // into the panel's collections), null when the library has no such
-    // entry; installed by the macro library.
-    using EntryLoader = std::unique_ptr<Element> (*)(const wxString& key, ElementPanel& panel);
-    static void SetEntryLoader(EntryLoader loader);
 
     // Not loaded yet: no category, name or replacement.
     explicit LibElement(std::weak_ptr<ElementPanel> panel);

@@ -1,5 +1,8 @@
 #include "Panel/Objects/FreeFormFiles.h"
 
+#include "Other/DefaultSettings.h"
+#include "Other/UserNotices.h"
+#include "Panel/Model/ElementPanel.h"
 #include "Panel/Model/LoadError.h"
 
 #include <atomic>
@@ -9,26 +12,9 @@
 #include <vector>
 
 #include <wx/datetime.h>
-#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/zipstrm.h>
-
-namespace {
-
-wxArrayString ShowFileDialog(const wxString& title, const wxString& folder, const wxString& filter)
-{
-    wxFileDialog dialog(nullptr, title, folder, wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    wxArrayString paths;
-    if (dialog.ShowModal() == wxID_OK)
-        dialog.GetPaths(paths);
-    return paths;
-}
-
-} // namespace
-
-FileChooser FileChooserHook;
 
 wxString MakeAutoFileName()
 {
@@ -49,8 +35,8 @@ void NameIfUnnamed(hvnFreeFormFile& file)
 
 hvnFreeFormFile* hvnFreeFormFiles::AskAndLoad(const wxString& startFolder, bool)
 {
-    const wxArrayString paths = FileChooserHook ? FileChooserHook(GetDialogTitle(), startFolder, GetFileFilter())
-                                                : ShowFileDialog(GetDialogTitle(), startFolder, GetFileFilter());
+    const GlobalSettingsRecord& program = Owner ? Owner->GetProgramSettings() : DefaultSettings();
+    const wxArrayString paths = ChooseFiles(program, GetDialogTitle(), startFolder, GetFileFilter(), true, nullptr);
     hvnFreeFormFile* first = nullptr;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         hvnFreeFormFile* file = Add(paths[i]);

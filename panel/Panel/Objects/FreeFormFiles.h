@@ -8,7 +8,6 @@
 #include "Panel/Objects/FreeFormFile.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,14 +20,6 @@ class wxZipOutputStream;
 // pattern "Datei%04d"), from one counter of the whole process.
 wxString MakeAutoFileName();
 
-// Asks the user for files to read in: dialog title, start folder, wildcard
-// filter; gives the chosen paths in the dialog's order, none when the user
-// cancelled. The default shows the toolkit's file-open dialog.
-using FileChooser = std::function<wxArrayString(const wxString& title, const wxString& folder, const wxString& filter)>;
-// The chooser AskAndLoad uses; assigning replaces it, an empty one restores
-// the dialog.
-extern FileChooser FileChooserHook;
-
 class hvnFreeFormFiles {
 public:
     explicit hvnFreeFormFiles(Halvorn::PWCore::ElementPanel* owner = nullptr) : Owner(owner) {}
@@ -39,11 +30,13 @@ public:
 
     // A new empty file of the collection's kind.
     virtual std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel* owner) = 0;
-    // Shows the file chooser (FileChooserHook) with GetDialogTitle, the
-    // start folder and GetFileFilter and adds every chosen path in order
-    // (Add with a path). Gives the result for the first path: none when the
-    // user cancelled or that path failed, even when later ones were added.
-    // The flag is not used.
+    // Asks the notices of the owner's program record to choose files
+    // (ChooseFiles, several at once) with GetDialogTitle, the start folder
+    // and GetFileFilter and adds every chosen path in order (Add with a
+    // path). Gives the result for the first path: none when the user
+    // cancelled or that path failed, even when later ones were added, and
+    // none without owner or notices, where nothing is asked. The flag is
+    // not used.
     virtual hvnFreeFormFile* AskAndLoad(const wxString& startFolder, bool flag);
     // Add with the path.
     virtual hvnFreeFormFile* AddFromPath(const wxString& path) { return Add(path); }

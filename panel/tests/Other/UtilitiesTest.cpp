@@ -132,6 +132,7 @@ TEST(UserNotices, NothingIsShownWithoutNotices)
     EXPECT_NO_THROW(ProgressBegin(settings, "Lade HPGL-Datei", 0, 0, nullptr));
     EXPECT_FALSE(ProgressUpdate(settings, 0, 50, ""));
     EXPECT_NO_THROW(ProgressEnd(settings));
+    EXPECT_TRUE(ChooseFiles(settings, "Datei laden", "/daten", "*.plt", true, nullptr).empty());
 }
 
 TEST(UserNotices, TheRecordsNoticesShowWhatItsProgramIsTold)
@@ -151,6 +152,32 @@ TEST(UserNotices, TheRecordsNoticesShowWhatItsProgramIsTold)
               (std::vector<std::string>{"hint 10004", "box Text / Titel", "error Fehler", "begin Titel 10",
                                         "update 1 20 Schritt", "update 0 50 ", "end"}));
     EXPECT_EQ(notices.progressContext, &context);
+}
+
+// A file choice asks the notices of the record with its title, folder,
+// filter and count, and gives their answer; notices that choose
+// nothing of their own give none.
+TEST(UserNotices, AFileChoiceIsTheRecordsNoticesAnswer)
+{
+    GlobalSettingsRecord settings;
+    PanelTest::RecordedNotices notices(settings);
+    notices.chosenFiles.Add("/daten/b.plt");
+    notices.chosenFiles.Add("/daten/a.plt");
+    EXPECT_EQ(ChooseFiles(settings, "Datei laden", "/daten", "*.plt", true, nullptr), notices.chosenFiles);
+    EXPECT_EQ(ChooseFiles(settings, "Eine Datei", "/andere", "*.pml", false, nullptr).size(), 2u);
+    ASSERT_EQ(notices.fileChoices.size(), 2u);
+    const PanelTest::RecordedNotices::FileChoice& first = notices.fileChoices[0];
+    EXPECT_EQ(first.title, "Datei laden");
+    EXPECT_EQ(first.folder, "/daten");
+    EXPECT_EQ(first.filter, "*.plt");
+    EXPECT_TRUE(first.several);
+    EXPECT_FALSE(notices.fileChoices[1].several);
+    EXPECT_EQ(notices.calls, (std::vector<std::string>{"files Datei laden / /daten", "files Eine Datei / /andere"}));
+
+    UserNotices plain;
+    settings.Notices = &plain;
+    EXPECT_TRUE(ChooseFiles(settings, "Datei laden", "/daten", "*.plt", true, nullptr).empty());
+    settings.Notices = &notices;
 }
 
 // Notices that show nothing of their own log the error boxes and the

@@ -8,6 +8,7 @@
 #include "TestSettings.h"
 
 #include "EngravingPanel.h"
+#include "FileChooserSpy.h"
 #include "Support/ImageHandlers.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,10 @@ using Halvorn::PWCore::GraphItem;
 
 namespace {
 
-// Answers the file dialog with the paths while it lives and keeps the
-// folder it was asked to start in.
-struct ChooserAnswer {
-    explicit ChooserAnswer(wxArrayString paths)
-    {
-        FileChooserHook = [this, paths](const wxString&, const wxString& startFolder, const wxString&) {
-            folder = startFolder;
-            ++asked;
-            return paths;
-        };
-    }
-    ~ChooserAnswer() { FileChooserHook = nullptr; }
-    ChooserAnswer(const ChooserAnswer&) = delete;
-    ChooserAnswer& operator=(const ChooserAnswer&) = delete;
-
-    wxString folder;
-    int asked = 0;
+// Answers the file dialog of the test program's record with the paths
+// while it lives and keeps the folder it was asked to start in.
+struct ChooserAnswer : PanelTest::FileChooserSpy {
+    explicit ChooserAnswer(const wxArrayString& paths) { chosen = paths; }
 };
 
 struct PictureFolder {

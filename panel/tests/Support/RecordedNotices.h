@@ -1,7 +1,7 @@
 // The notices of a test: what the panel library and the programs would have
 // shown the user (hints, message and error boxes, progress, configuration
-// failures), kept in order, on a record (the test program's by default) for
-// as long as they live.
+// failures) and asked (files to choose), kept in order, on a record (the
+// test program's by default) for as long as they live.
 #pragma once
 
 #include "Other/GlobalSettings.h"
@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -51,6 +52,13 @@ public:
         wxString caption;
         long style;
     };
+    struct FileChoice {
+        wxString title;
+        wxString folder;
+        wxString filter;
+        bool several;
+        wxWindow* parent;
+    };
 
     // The notices of the record until they end.
     explicit RecordedNotices(GlobalSettingsRecord& settings = TestSettings()) : onRecord_(settings, this) {}
@@ -68,10 +76,14 @@ public:
     std::vector<Box> messageBoxes;
     std::vector<wxString> errorBoxes;
     std::vector<wxString> configurationFailures;
+    std::vector<FileChoice> fileChoices;
+    // The answer to every file choice: the paths chosen; none (the user
+    // cancelled) when empty.
+    wxArrayString chosenFiles;
     // Every call in order, as "hint <number>[ mandatory]", "box <text> /
     // <caption>", "error <text>", "begin <title> <first><second>", "update
-    // <bar> <percent> <text>", "end", "configuration <text>", and the thread
-    // each ran on.
+    // <bar> <percent> <text>", "end", "configuration <text>", "files
+    // <title> / <folder>", and the thread each ran on.
     std::vector<std::string> calls;
     std::vector<std::thread::id> threads;
     // The answer of every progress update (whether the user asked to stop);
@@ -111,6 +123,13 @@ protected:
     {
         configurationFailures.push_back(text);
         Note("configuration " + text.utf8_string());
+    }
+    wxArrayString AskForFiles(const wxString& title, const wxString& folder, const wxString& filter, bool several,
+                              wxWindow* parent) override
+    {
+        fileChoices.push_back({title, folder, filter, several, parent});
+        Note("files " + title.utf8_string() + " / " + folder.utf8_string());
+        return chosenFiles;
     }
 
 private:

@@ -1,7 +1,7 @@
 // The notices shown from a thread beside the windows (as the DXF import's
 // recognition shows them): the implementation, which opens windows, runs
-// on the window thread once it is free, and the progress does nothing
-// there; each thread suppresses hints for itself; a box handed over to
+// on the window thread once it is free, the progress does nothing there
+// and no file is chosen; each thread suppresses hints for itself; a box handed over to
 // notices that are gone by then is dropped.
 #include "Other/GlobalSettings.h"
 #include "Other/UserNotices.h"
@@ -23,9 +23,12 @@ TEST(HooksFromAThread, BoxesAndHintsAreShownOnTheWindowThreadLater)
     GlobalSettingsRecord settings;
     PanelTest::RecordedNotices notices(settings);
     notices.stopAsked = [](int, int, const wxString&) { return true; };
+    notices.chosenFiles.Add("/daten/front.dxf");
 
     bool updated = true;
+    wxArrayString chosen;
     std::thread beside([&] {
+        chosen = ChooseFiles(settings, "Datei laden", "/daten", "*.dxf", false, nullptr);
         ShowMessageBox(settings, "Zeichnung", "Import", 0);
         ShowHintMessage(settings, 10007, true, nullptr);
         SuppressHints = true;
@@ -39,6 +42,7 @@ TEST(HooksFromAThread, BoxesAndHintsAreShownOnTheWindowThreadLater)
     beside.join();
     EXPECT_TRUE(notices.calls.empty());
     EXPECT_FALSE(updated);
+    EXPECT_TRUE(chosen.empty());
     EXPECT_FALSE(SuppressHints);
 
     TestSupport::Settle();
@@ -51,7 +55,8 @@ TEST(HooksFromAThread, BoxesAndHintsAreShownOnTheWindowThreadLater)
     notices.calls.clear();
     ShowHintMessage(settings, 10009, false, nullptr);
     EXPECT_TRUE(ProgressUpdate(settings, 0, 10, ""));
-    EXPECT_EQ(notices.calls, (std::vector<std::string>{"hint 10009", "update 0 10 "}));
+    EXPECT_EQ(ChooseFiles(settings, "Datei laden", "/daten", "*.dxf", false, nullptr), notices.chosenFiles);
+    EXPECT_EQ(notices.calls, (std::vector<std::string>{"hint 10009", "update 0 10 ", "files Datei laden / /daten"}));
 }
 
 TEST(HooksFromAThread, WhatIsHandedToNoticesThatAreGoneIsDropped)

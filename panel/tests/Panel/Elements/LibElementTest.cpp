@@ -1,10 +1,12 @@
 // The library elements of older panel files: each record read through the
 // panel's element factory gives the generated replacement, the entry of the
-// shipped element library "LibMacros.pwm", or the library element itself,
-// which then reports that it is no longer supported.
+// shipped element library "LibMacros.pwm" (through the loader on the
+// panel's record), or the library element itself, which then reports that
+// it is no longer supported.
 #include "RecordPart.h"
 #include "TestSettings.h"
 
+#include "Macro/LibraryContainer.h"
 #include "Other/GlobalSettings.h"
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/ElementReading.h"
@@ -55,19 +57,30 @@ std::vector<std::uint8_t> Record(const wchar_t* category, const wchar_t* name, s
 }
 
 struct Read {
-    std::shared_ptr<Platte> panel = std::make_shared<Platte>(PanelTest::TestSettings());
+    std::shared_ptr<Platte> panel;
     std::unique_ptr<Element> element;
 };
 
-// The element the panel makes of the record, read as in a file of version
-// 40 (no common block after the record).
-Read ReadRecord(const std::vector<std::uint8_t>& record)
+// The entries of the shipped element library, as a program's context puts
+// them on its record.
+const LibraryContainerEntries ShippedLibrary;
+
+// The element a panel on the record makes of the record, read as in a file
+// of version 40 (no common block after the record).
+Read ReadOn(GlobalSettingsRecord& settings, const std::vector<std::uint8_t>& record)
 {
-    PanelTest::TestSettings().LibPath = PW_MACRO_DATA_DIR "/PTLib/";
-    Read read;
+    Read read{std::make_shared<Platte>(settings), nullptr};
     TCodeRead reader(record.data(), record.size(), std::int32_t{40});
     read.element = read.panel->CreateElementFromRecord(reader, 7);
     return read;
+}
+
+// The same on the test program's record with the shipped element library.
+Read ReadRecord(const std::vector<std::uint8_t>& record)
+{
+    PanelTest::TestSettings().LibPath = PW_MACRO_DATA_DIR "/PTLib/";
+    PanelTest::TestSettings().LibraryEntries = &ShippedLibrary;
+    return ReadOn(PanelTest::TestSettings(), record);
 }
 
 std::vector<Element*> Members(const Element& element)
@@ -226,6 +239,58 @@ TEST(LibElement, WithoutReplacementItStaysAndIsNoLongerSupported)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages.front().text, L"Fehler: Dieses Bibliothekselement wird nicht mehr unterstützt");
     }
+}
+
+// Answers every key with a hole of its diameter for the panel and keeps the
+// keys it was asked for.
+class HoleEntries : public LibraryEntryLoader {
+public:
+    explicit HoleEntries(std::int32_t diameter) : diameter_(diameter) {}
+
+    std::unique_ptr<Element> LoadEntry(const wxString& key, ElementPanel& panel) const override
+    {
+        keys.push_back(key);
+        auto hole = std::make_unique<Hole>(dynamic_cast<Platte&>(panel).shared_from_this());
+        hole->SetDiameter(diameter_);
+        return hole;
+    }
+
+    mutable std::vector<wxString> keys;
+
+private:
+    std::int32_t diameter_;
+};
+
+// Two programs' records with loaders of their own: the library element of
+// a panel takes the entry of its own record's loader; on a record without
+// loader, whose entries are found nowhere, it stays a library element.
+TEST(LibElement, EachPanelLoadsItsEntriesWithItsOwnRecordsLoader)
+{
+    const HoleEntries firstLibrary(4100);
+    const HoleEntries secondLibrary(6300);
+    GlobalSettingsRecord first;
+    GlobalSettingsRecord second;
+    GlobalSettingsRecord none;
+    first.LibraryEntries = &firstLibrary;
+    second.LibraryEntries = &secondLibrary;
+    const std::vector<std::uint8_t> record = Record(L"Sonderformen", L"Langloch 10x5", 0);
+
+    const Read fromSecond = ReadOn(second, record);
+    const Read fromFirst = ReadOn(first, record);
+    ASSERT_NE(fromFirst.element, nullptr);
+    ASSERT_NE(fromSecond.element, nullptr);
+    ASSERT_EQ(fromFirst.element->GetType(), ElementTypeNumber::Hole);
+    ASSERT_EQ(fromSecond.element->GetType(), ElementTypeNumber::Hole);
+    EXPECT_EQ(static_cast<const Hole&>(*fromFirst.element).GetDiameter(), 4100);
+    EXPECT_EQ(static_cast<const Hole&>(*fromSecond.element).GetDiameter(), 6300);
+    EXPECT_EQ(fromFirst.element->GetPosition(), Position(X, Y));
+    EXPECT_EQ(firstLibrary.keys, std::vector<wxString>{L"Sonderformen - Langloch 10x5"});
+    EXPECT_EQ(secondLibrary.keys, std::vector<wxString>{L"Sonderformen - Langloch 10x5"});
+
+    const Read fromNone = ReadOn(none, record);
+    ASSERT_NE(fromNone.element, nullptr);
+    EXPECT_EQ(fromNone.element->GetType(), ElementTypeNumber::LibElement);
+    EXPECT_EQ(firstLibrary.keys.size() + secondLibrary.keys.size(), 2u);
 }
 
 TEST(LibElement, AShortRecordIsBadData)

@@ -3,15 +3,18 @@
 #include "SelfProcess.h"
 
 #include "Curves/SimpleLine.h"
+#include "Other/GlobalSettings.h"
 #include "Other/UserNotices.h"
 #include "Panel/Model/LoadError.h"
 #include "Panel/Objects/Contour.h"
 #include "Panel/Objects/FreeFormFiles.h"
 #include "Panel/Objects/HPGLFile.h"
+#include "Panel/Platte.h"
 #include "Paths/Path.h"
 #include "RecordedNotices.h"
 #include "Surfaces/BoundedSurface.h"
 #include "TestElement.h"
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,7 @@ TEST(FreeFormFile, EveryFileObjectHasItsOwnIdentity)
 
 namespace {
 
+using Halvorn::PWCore::Platte;
 using TestSupport::LogCapture;
 using TestSupport::Scratch;
 
@@ -167,7 +171,8 @@ TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
     const wxString missing = wxString::FromUTF8((folder.path() / "none.plt").string());
     const wxString a = folder.Write("a.plt", "PD40,0;");
     const wxString b = folder.Write("b.plt", "PD80,0;");
-    THPGLFiles files;
+    const auto owner = std::make_shared<Platte>(PanelTest::TestSettings());
+    THPGLFiles files(owner.get());
     PanelTest::FileChooserSpy dialog;
     EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr); // cancelled
     EXPECT_EQ(dialog.title, "HPGL-Datei laden");
@@ -184,15 +189,51 @@ TEST(HPGLFiles, AskAndLoadGivesTheFirstChoice)
 // A collection kind with no filter of its own.
 class PlainFiles : public hvnFreeFormFiles {
 public:
+    using hvnFreeFormFiles::hvnFreeFormFiles;
     std::unique_ptr<hvnFreeFormFile> NewFile(Halvorn::PWCore::ElementPanel*) override { return nullptr; }
 };
 
 TEST(FreeFormFiles, AKindWithoutItsOwnFilterOffersEveryFile)
 {
-    PlainFiles files;
+    const auto owner = std::make_shared<Platte>(PanelTest::TestSettings());
+    PlainFiles files(owner.get());
     PanelTest::FileChooserSpy dialog;
     EXPECT_EQ(files.AskAndLoad("/tmp", false), nullptr);
     EXPECT_EQ(dialog.filter, "*");
+}
+
+// Two panels of two programs: each collection asks the notices of its own
+// panel's record, with the start folder it is given, and reads what they
+// answer; a collection without panel asks no one.
+TEST(FreeFormFiles, EachPanelAsksTheNoticesOfItsOwnProgram)
+{
+    const Scratch folder;
+    const wxString a = folder.Write("a.plt", "PD40,0;");
+    const wxString b = folder.Write("b.plt", "PD80,0;");
+    GlobalSettingsRecord firstProgram;
+    GlobalSettingsRecord secondProgram;
+    PanelTest::RecordedNotices first(firstProgram);
+    PanelTest::RecordedNotices second(secondProgram);
+    first.chosenFiles = Choice({a});
+    second.chosenFiles = Choice({b});
+    const auto firstPanel = std::make_shared<Platte>(firstProgram);
+    const auto secondPanel = std::make_shared<Platte>(secondProgram);
+    THPGLFiles firstFiles(firstPanel.get());
+    THPGLFiles secondFiles(secondPanel.get());
+    ASSERT_NE(secondFiles.AskAndLoad("/second", false), nullptr);
+    ASSERT_NE(firstFiles.AskAndLoad("/first", false), nullptr);
+    EXPECT_EQ(firstFiles.GetNameList(), "a.plt");
+    EXPECT_EQ(secondFiles.GetNameList(), "b.plt");
+    ASSERT_EQ(first.fileChoices.size(), 1u);
+    ASSERT_EQ(second.fileChoices.size(), 1u);
+    EXPECT_EQ(first.fileChoices[0].folder, "/first");
+    EXPECT_EQ(second.fileChoices[0].folder, "/second");
+    EXPECT_TRUE(first.fileChoices[0].several);
+    EXPECT_EQ(first.fileChoices[0].title, firstFiles.GetDialogTitle());
+
+    THPGLFiles ownerless;
+    EXPECT_EQ(ownerless.AskAndLoad("/none", false), nullptr);
+    EXPECT_EQ(first.fileChoices.size() + second.fileChoices.size(), 2u);
 }
 
 TEST(HPGLFiles, AUserAbortIsReportedAndDropsTheFile)
