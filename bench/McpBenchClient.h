@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -72,12 +73,12 @@ inline bool Succeeded(const std::string& reply)
     return reply.find("\"isError\":false") != std::string::npos;
 }
 
-// The tool server on a port of its own, which it writes into the folder;
-// port 0 when it did not start within ten seconds. Without a tool builder
-// the server offers the program's own tools.
+// The tool server on a port of its own, which it writes into the folder,
+// running its calls in the session; port 0 when it did not start within ten
+// seconds. Without a tool builder the server offers the program's own tools.
 struct Server {
-    explicit Server(const std::string& folderPrefix,
-                    decltype(Scripting::MCP::McpServerOptions::buildTools) buildTools = {})
+    Server(const std::string& folderPrefix, std::weak_ptr<DesignerScriptSession> session,
+           decltype(Scripting::MCP::McpServerOptions::buildTools) buildTools = {})
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (folderPrefix + "-XXXXXX")).string();
         folder = mkdtemp(pattern.data());
@@ -86,7 +87,7 @@ struct Server {
         options.folder = folder.string() + "/";
         options.buildTools = std::move(buildTools);
         Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread(Bench::BenchSettings());
+        Scripting::MCP::StartMcpServerInThread(Bench::BenchSettings(), std::move(session));
         for (int i = 0; i < 2000 && port == 0; ++i) {
             std::ifstream in(folder / "mcp_port");
             in >> port;

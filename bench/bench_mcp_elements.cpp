@@ -8,12 +8,12 @@
 
 #include "App/DesignerContext.h"
 #include "App/platewright.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/Frontpanel.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/InstallScriptHooks.h"
 
@@ -33,7 +33,7 @@ double fullSeconds = 0;
 
 // The script session of the program's context, which the bench's
 // application object makes as the program's does.
-Scripting::ScriptSession& Session()
+DesignerScriptSession& Session()
 {
     return *wxGetApp().GetContext().scriptSession;
 }
@@ -67,9 +67,8 @@ McpBench::Server& TheServer()
         static BenchCanvas canvas;
         ScriptHostWindow window;
         window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
-        window.Session = [] { return &Session(); };
-        InstallScriptHostWindow(window);
-        return new McpBench::Server("pw-bench-mcp");
+        Session().SetHostWindow(window);
+        return new McpBench::Server("pw-bench-mcp", wxGetApp().GetContext().scriptSession);
     }();
     return *server;
 }
@@ -152,7 +151,7 @@ BENCHMARK(BM_AddDrillHoleOn500Elements)->UseManualTime()->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
-    InstallScriptHostWindow({});
+    Session().SetHostWindow({});
     Scripting::MCP::StopMcpServer();
     Session().ClearCurrentFrontpanel();
     return result;

@@ -22,11 +22,8 @@
 
 #include <wx/weakref.h>
 
-namespace Scripting {
-class ScriptSession;
-}
-
 class CloseRequestWatch;
+class DesignerScriptSession;
 class DialogHost;
 class HelpController;
 class MacroPlacementCanvas;
@@ -102,10 +99,10 @@ public:
     std::shared_ptr<ExportDialogList> exportDialogs = std::make_shared<ExportDialogList>();
     // The program's one script session, made with the context on the
     // user-interface thread: the start installs its hooks and starts its
-    // engine, hands it to the main window (whose scripts' host window hands
-    // it to the script windows, the tool server and the canvases), and the
-    // exit ends its engine.
-    std::shared_ptr<Scripting::ScriptSession> scriptSession;
+    // engine, hands it to the main window (which sets its part of the
+    // scripts' host on it and hands it to the script windows, the tool
+    // server and the canvases), and the exit ends its engine.
+    std::shared_ptr<DesignerScriptSession> scriptSession;
     // The program's user settings store, which the start makes
     // (LoadStartSettings) and the exit deletes; null before and after. The
     // main window and the dialogs' host are handed it.

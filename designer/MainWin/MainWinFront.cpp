@@ -17,6 +17,8 @@
 #include "MainWin/TiledView.h"
 #include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopQuestion.h"
+#include "Scripting/DesignerScriptSession.h"
+#include "Scripting/McpServer.h"
 
 #include "dlgOther/Common/ProgramVersion.h"
 
@@ -428,13 +430,15 @@ void MainFrame::UseExportDialogs(std::shared_ptr<ExportDialogList> list)
         exportDialogs_ = std::move(list);
 }
 
-void MainFrame::UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session)
+void MainFrame::UseScriptSession(std::shared_ptr<DesignerScriptSession> session)
 {
     if (session == nullptr)
         return;
     scriptSession_ = std::move(session);
-    // The scripts' host window holds the session it hands out.
-    InstallScriptHostWindow(MainScriptHost(*this));
+    // The session's scripts reach this window's documents, and the tool
+    // server runs its calls in it.
+    scriptSession_->SetHostWindow(MainScriptHost(*this));
+    Scripting::MCP::StartMcpServerInThread(settings_, scriptSession_);
 }
 
 void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)

@@ -1,10 +1,9 @@
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpDiagnostics.h"
 #include "Scripting/PanelViews.h"
-#include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
@@ -35,6 +34,7 @@ namespace {
 // A queued call; the keys are its server's (none for a piece of a batch),
 // kept while its connection thread waits for the call's result.
 struct PendingCall {
+    RunnerSession session;
     std::string script;
     std::shared_ptr<std::promise<CallResult>> promise;
     CancelFlag cancelled;
@@ -138,9 +138,8 @@ void ReadPrintedReply(CallResult& result)
 
 // The active canvas gets a focus event, as when the person clicks it: it
 // becomes active again and its panel the current script panel.
-void FocusActiveCanvas()
+void FocusActiveCanvas(const ScriptHostWindow& window)
 {
-    const ScriptHostWindow& window = GetScriptHostWindow();
     ScriptHost* active = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
     auto* canvas = dynamic_cast<wxWindow*>(active);
     if (canvas == nullptr)
@@ -186,15 +185,16 @@ bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise)
 // the waiting connection threads.
 std::atomic<bool> heldByDialog{false};
 
-// The main loop itself, not a loop nested in it, and no script running. A
-// modal dialog runs a loop of its own: the toolkit's, or for a native one
-// (a message box, a file dialog) GTK's, in which the main loop still counts
-// as the toolkit's active one but GLib dispatches a level deeper.
-bool MayRunNow()
+// The main loop itself, not a loop nested in it, and no script of the
+// session running. A modal dialog runs a loop of its own: the toolkit's, or
+// for a native one (a message box, a file dialog) GTK's, in which the main
+// loop still counts as the toolkit's active one but GLib dispatches a level
+// deeper.
+bool MayRunNow(const RunnerSession& handed)
 {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     const bool nested = loop == nullptr || !loop->IsMain() || g_main_depth() > 1;
-    const ScriptSession* session = HostScriptSession();
+    const std::shared_ptr<const DesignerScriptSession> session = handed.lock();
     const bool scriptRuns = session != nullptr && session->IsScriptRunning();
     heldByDialog = nested && !scriptRuns;
     return !nested && !scriptRuns;
@@ -221,12 +221,14 @@ void RetryLater()
 // after a short time.
 void RunNextCall()
 {
+    RunnerSession first;
     {
         const std::lock_guard<std::mutex> lock(Queue().mutex);
         if (Queue().calls.empty())
             return;
+        first = Queue().calls.front().session;
     }
-    if (!MayRunNow()) {
+    if (!MayRunNow(first)) {
         RetryLater();
         return;
     }
@@ -240,10 +242,14 @@ void RunNextCall()
     }
     // A call its client withdrew while it waited is answered, not run.
     DiagnosticKeySet pieceKeys;
-    if (IsCancelled(call.cancelled))
+    if (IsCancelled(call.cancelled)) {
         call.promise->set_value(Cancelled());
-    else
-        RunJsOnUiThread(call.script, call.promise, call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
+    } else {
+        // Held for the run: the session goes on the user-interface thread.
+        const std::shared_ptr<DesignerScriptSession> session = call.session.lock();
+        RunJsOnUiThread(session.get(), call.script, call.promise,
+                        call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
+    }
     const std::lock_guard<std::mutex> lock(Queue().mutex);
     if (!Queue().calls.empty() && wxTheApp != nullptr)
         wxTheApp->CallAfter(&RunNextCall);
@@ -254,7 +260,8 @@ void RunNextCall()
 namespace {
 
 // The keys are null for a piece, which reads no diagnostics.
-CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys);
+CallResult Execute(const RunnerSession& session, const std::string& script, RunKind kind,
+                   DiagnosticKeySet* diagnosticKeys);
 
 } // namespace
 
@@ -263,24 +270,27 @@ void SetThreadCancelFlag(CancelFlag flag)
     threadCancelFlag = std::move(flag);
 }
 
-CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
+CallResult ExecuteJsOnUiThread(const RunnerSession& session, const std::string& script,
+                               DiagnosticKeySet& diagnosticKeys)
 {
-    return Execute(script, RunKind::Whole, &diagnosticKeys);
+    return Execute(session, script, RunKind::Whole, &diagnosticKeys);
 }
 
-CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys)
+CallResult ExecuteJsReadOnUiThread(const RunnerSession& session, const std::string& script,
+                                   DiagnosticKeySet& diagnosticKeys)
 {
-    return Execute(script, RunKind::Read, &diagnosticKeys);
+    return Execute(session, script, RunKind::Read, &diagnosticKeys);
 }
 
-CallResult ExecuteJsPieceOnUiThread(const std::string& script)
+CallResult ExecuteJsPieceOnUiThread(const RunnerSession& session, const std::string& script)
 {
-    return Execute(script, RunKind::Piece, nullptr);
+    return Execute(session, script, RunKind::Piece, nullptr);
 }
 
 namespace {
 
-CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* diagnosticKeys)
+CallResult Execute(const RunnerSession& session, const std::string& script, RunKind kind,
+                   DiagnosticKeySet* diagnosticKeys)
 {
     if (wxThread::IsMain())
         throw Halvorn::Bug("A tool script was handed over on the user-interface thread, which would wait for itself.");
@@ -292,7 +302,7 @@ CallResult Execute(const std::string& script, RunKind kind, DiagnosticKeySet* di
             return ShuttingDown();
         if (IsCancelled(threadCancelFlag))
             return Cancelled();
-        Queue().calls.push_back({script, promise, threadCancelFlag, kind, diagnosticKeys});
+        Queue().calls.push_back({session, script, promise, threadCancelFlag, kind, diagnosticKeys});
         wxTheApp->CallAfter(&RunNextCall);
     }
     // A call that has waited its time while a modal dialog holds the
@@ -332,15 +342,16 @@ std::string ComposeScriptErrorText(ScriptSession& session, const std::string& pr
     return text;
 }
 
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     DiagnosticKeySet& diagnosticKeys, RunKind kind)
+void RunJsOnUiThread(DesignerScriptSession* running, const std::string& script,
+                     const std::shared_ptr<std::promise<CallResult>>& promise, DiagnosticKeySet& diagnosticKeys,
+                     RunKind kind)
 {
-    ScriptSession* const running = HostScriptSession();
     if (running == nullptr) {
         promise->set_value(ShuttingDown());
         return;
     }
-    ScriptSession& session = *running;
+    DesignerScriptSession& session = *running;
+    const ScriptHostWindow& window = session.HostWindow();
     CallResult result;
     result.isError = true;
     result.text = "Unknown error";
@@ -382,12 +393,12 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         session.Output().ClearPrintOutput();
         session.Output().ClearErrorOutput();
         if (kind == RunKind::Whole) {
-            const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
-            FocusActiveCanvas();
+            const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews(window);
+            FocusActiveCanvas(window);
             if (run.ran)
-                AttachDiagnostics(result, diagnosticKeys, checked);
+                AttachDiagnostics(window, result, diagnosticKeys, checked);
         } else if (kind == RunKind::Read && run.ran) {
-            AttachDiagnostics(result, diagnosticKeys, nullptr);
+            AttachDiagnostics(window, result, diagnosticKeys, nullptr);
         }
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());
@@ -402,13 +413,13 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
     promise->set_value(std::move(result));
 }
 
-std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys)
+std::optional<std::string> ReadStateResource(const RunnerSession& session, DiagnosticKeySet& diagnosticKeys)
 {
     std::string error;
     const std::string script = GetStateScript(error);
     if (!error.empty())
         return std::nullopt;
-    CallResult result = ExecuteJsReadOnUiThread(script, diagnosticKeys);
+    CallResult result = ExecuteJsReadOnUiThread(session, script, diagnosticKeys);
     if (result.isError)
         return std::nullopt;
     return std::move(result.text);

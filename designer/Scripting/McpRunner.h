@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+class DesignerScriptSession;
+
 namespace Scripting {
 class ScriptSession;
 }
@@ -44,34 +46,42 @@ using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 // (none: they cannot be withdrawn).
 void SetThreadCancelFlag(CancelFlag flag);
 
+// The script session a call runs in: the one the server was handed, looked
+// at on the user-interface thread only; a call whose session is gone is
+// answered as at shut-down.
+using RunnerSession = std::weak_ptr<DesignerScriptSession>;
+
 // How long a call may wait to run while a modal dialog is open, and how
 // often that is looked at.
 inline constexpr std::chrono::seconds DialogWaitLimit{30};
 inline constexpr std::chrono::milliseconds DialogCheckInterval{250};
 
-// Runs the script on the user-interface thread and gives its result. Called
-// on a connection thread only. A call still waiting to run 30 s after it
+// Runs the script in the session on the user-interface thread and gives its
+// result. Called on a connection thread only. A call still waiting to run 30 s after it
 // came, while a modal dialog is open, is taken out of the queue and gives
 // isError with DialogOpenCode and DialogOpenText (it never runs); a call
 // whose flag (SetThreadCancelFlag) is set before it runs gives isError with
 // CancelledCode and CancelledText and never runs; once it runs, its end is
 // waited for without a time-out. Once the calls are closed
 // (CloseToolCalls), or without an application object, gives isError and
-// ShuttingDownText at once. The diagnostics are compared with the server's
-// keys, which the run replaces; they are kept until the call is answered.
-CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
+// ShuttingDownText at once. The call does not run while a script of its
+// session runs. The diagnostics are compared with the server's keys, which
+// the run replaces; they are kept until the call is answered.
+CallResult ExecuteJsOnUiThread(const RunnerSession& session, const std::string& script,
+                               DiagnosticKeySet& diagnosticKeys);
 
 // ExecuteJsOnUiThread of one piece of a batch: the run neither refreshes
 // the windows nor reads the panel's diagnostics (the batch's last run
 // does), so that the diagnostics of the batch are those since its start.
-CallResult ExecuteJsPieceOnUiThread(const std::string& script);
+CallResult ExecuteJsPieceOnUiThread(const RunnerSession& session, const std::string& script);
 
 // ExecuteJsOnUiThread of a tool that changes nothing (its readOnlyHint):
 // the run leaves the windows as they are (no refresh, no repaint of a
 // panel that may hold thousands of elements, no zoom undone, no focus
 // event) and only adds the panel's diagnostics, compared with the server's
 // keys.
-CallResult ExecuteJsReadOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
+CallResult ExecuteJsReadOnUiThread(const RunnerSession& session, const std::string& script,
+                                   DiagnosticKeySet& diagnosticKeys);
 
 // What a run does after the script: a whole call refreshes the windows and
 // adds the diagnostics, a read only adds the diagnostics, a batch's piece
@@ -97,11 +107,13 @@ enum class RunKind {
 // (GetCheckedMessages), each text once.
 // A read (RunKind::Read) is run without the refresh and the focus event, a
 // piece of a batch without the diagnostics too. The script runs in the
-// script host's session (HostScriptSession); without one the call gives
-// isError and ShuttingDownText. The diagnostics are compared with the
-// server's keys, which they replace.
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     DiagnosticKeySet& diagnosticKeys, RunKind kind = RunKind::Whole);
+// session, whose host window's documents are refreshed and give the
+// diagnostics; without a session the call gives isError and
+// ShuttingDownText. The diagnostics are compared with the server's keys,
+// which they replace.
+void RunJsOnUiThread(DesignerScriptSession* session, const std::string& script,
+                     const std::shared_ptr<std::promise<CallResult>>& promise, DiagnosticKeySet& diagnosticKeys,
+                     RunKind kind = RunKind::Whole);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds
@@ -111,10 +123,10 @@ std::string ComposeScriptErrorText(Scripting::ScriptSession& session, const std:
                                    const std::string& message);
 
 // The document state as JSON: the state script run with
-// ExecuteJsReadOnUiThread and the server's keys (so on a connection thread
-// only), its printed text; nothing when the run failed (no panel open among
-// them).
-std::optional<std::string> ReadStateResource(DiagnosticKeySet& diagnosticKeys);
+// ExecuteJsReadOnUiThread in the session and the server's keys (so on a
+// connection thread only), its printed text; nothing when the run failed (no
+// panel open among them).
+std::optional<std::string> ReadStateResource(const RunnerSession& session, DiagnosticKeySet& diagnosticKeys);
 
 // Answers every queued call, and every later one, with isError and
 // ShuttingDownText. Called by StopMcpServer on the user-interface thread.

@@ -568,7 +568,7 @@ void SetMcpServerOptions(McpServerOptions newOptions)
     setOptions = std::move(newOptions);
 }
 
-void StartMcpServerInThread(const GlobalSettingsRecord& settings)
+void StartMcpServerInThread(const GlobalSettingsRecord& settings, std::weak_ptr<DesignerScriptSession> session)
 {
     if (!setOptions.enabled || started.exchange(true))
         return;
@@ -582,6 +582,8 @@ void StartMcpServerInThread(const GlobalSettingsRecord& settings)
             chosen.configurationFolder = settings.IniPath.utf8_string();
         if (chosen.settings == nullptr)
             chosen.settings = &settings;
+        if (chosen.session.expired())
+            chosen.session = std::move(session);
         serverThread = new std::thread([chosen = std::move(chosen)] { RunServer(chosen); });
     } catch (const std::system_error&) {
         // Without a thread the program goes on without the tool server.
@@ -619,11 +621,15 @@ void RunServer(const McpServerOptions& options)
     try {
         // What the server keeps from call to call, shared by its handlers.
         const auto state = std::make_shared<ToolServerState>();
-        const ScriptExecutor executor = [state](const std::string& script) {
-            return ExecuteJsOnUiThread(script, state->diagnosticKeys);
+        const RunnerSession session = options.session;
+        const ScriptExecutor executor = [state, session](const std::string& script) {
+            return ExecuteJsOnUiThread(session, script, state->diagnosticKeys);
         };
-        const ScriptExecutor read = [state](const std::string& script) {
-            return ExecuteJsReadOnUiThread(script, state->diagnosticKeys);
+        const ScriptExecutor read = [state, session](const std::string& script) {
+            return ExecuteJsReadOnUiThread(session, script, state->diagnosticKeys);
+        };
+        const ScriptExecutor piece = [session](const std::string& script) {
+            return ExecuteJsPieceOnUiThread(session, script);
         };
         const ScriptBuilder builder = [&settings, state](const std::string& tool, const std::string& arguments,
                                                          std::string& error) {
@@ -635,11 +641,12 @@ void RunServer(const McpServerOptions& options)
             CompileToolSchemas(tools, nullptr);
         } else {
             tools = BuildToolDefs(state, settings, wxString::FromUTF8(options.configurationFolder), executor, builder,
-                                  ExecuteJsPieceOnUiThread, read);
+                                  piece, read);
         }
         // Connection threads hold a share, so the server outlives the last.
         const auto server = std::make_shared<const Server>(
-            std::move(tools), executor, [state] { return ReadStateResource(state->diagnosticKeys); }, false, 100);
+            std::move(tools), executor, [state, session] { return ReadStateResource(session, state->diagnosticKeys); },
+            false, 100);
         const std::string& folder = options.folder;
         std::uint16_t port = options.port;
         PortFromEnvironment(port);

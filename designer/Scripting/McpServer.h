@@ -31,9 +31,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class DesignerScriptSession;
 struct GlobalSettingsRecord;
 
 namespace Scripting::MCP {
@@ -79,6 +81,10 @@ struct McpServerOptions {
     // with (it must outlive the server); null: the record
     // StartMcpServerInThread is handed. A server without one does not start.
     const GlobalSettingsRecord* settings = nullptr;
+    // The script session the tool calls run in (the one whose host window's
+    // documents they act on); empty: the session StartMcpServerInThread is
+    // handed. Without one every call is answered as at shut-down.
+    std::weak_ptr<DesignerScriptSession> session;
     // How long a connection may wait for its next message.
     std::chrono::milliseconds idleTimeout = IdleTimeout;
     // How long one message may take to arrive from its first byte.
@@ -93,9 +99,11 @@ void SetMcpServerOptions(McpServerOptions options);
 
 // The first call in the process starts the server thread (RunServer),
 // with the user's data folder and the configuration folder of the
-// program's settings record where the options name none; every later call, and every call when the
-// options disable the server, does nothing.
-void StartMcpServerInThread(const GlobalSettingsRecord& settings);
+// program's settings record where the options name none, its calls run in
+// the script session (which the caller keeps) unless the options name one;
+// every later call, and every call when the options disable the server,
+// does nothing.
+void StartMcpServerInThread(const GlobalSettingsRecord& settings, std::weak_ptr<DesignerScriptSession> session);
 
 // Whether StartMcpServerInThread has been called in this process.
 bool IsMcpServerStarted();

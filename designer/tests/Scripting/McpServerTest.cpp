@@ -618,16 +618,18 @@ TEST(McpServerLifeTest, StoppingAnswersQueuedCallsRemovesTheFilesAndRefusesConne
     ASSERT_TRUE(open.Ask(ListRequest));
     // No event loop runs: the call stays queued.
     Scripting::MCP::DiagnosticKeySet keys;
-    auto queued =
-        std::async(std::launch::async, [&keys] { return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys); });
+    auto queued = std::async(std::launch::async, [&keys] {
+        return Scripting::MCP::ExecuteJsOnUiThread(ScriptTest::SharedSession(), "Print(1);", keys);
+    });
     EXPECT_EQ(queued.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     Scripting::MCP::StopMcpServer();
     const CallResult answered = queued.get();
     EXPECT_TRUE(answered.isError);
     EXPECT_EQ(answered.text, "Program is shutting down.");
-    const CallResult later = std::async(std::launch::async, [&keys] {
-                                 return Scripting::MCP::ExecuteJsOnUiThread("Print(1);", keys);
-                             }).get();
+    const CallResult later =
+        std::async(std::launch::async, [&keys] {
+            return Scripting::MCP::ExecuteJsOnUiThread(ScriptTest::SharedSession(), "Print(1);", keys);
+        }).get();
     EXPECT_EQ(later.text, "Program is shutting down.");
     EXPECT_FALSE(fs::exists(server->PortFile()));
     EXPECT_FALSE(fs::exists(server->TokenFile()));
@@ -694,7 +696,7 @@ TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
     Scripting::MCP::McpServerOptions off;
     off.enabled = false;
     Scripting::MCP::SetMcpServerOptions(off);
-    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
+    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings(), ScriptTest::SharedSession());
     EXPECT_FALSE(Scripting::MCP::IsMcpServerStarted());
     const TestServer first;
     const std::string port = ReadText(first.PortFile());
@@ -703,7 +705,7 @@ TEST(McpServerLifeTest, StartsOnceAndNotWhenDisabled)
     second.port = 0;
     second.folder = other.Slashed();
     Scripting::MCP::SetMcpServerOptions(second);
-    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
+    Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings(), ScriptTest::SharedSession());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(other.Path() / "mcp_port"));
     EXPECT_EQ(ReadText(first.PortFile()), port);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Scripting/McpServer.h"
+#include "TestScriptSession.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ public:
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
         Scripting::MCP::SetMcpServerOptions(options);
-        Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings());
+        Scripting::MCP::StartMcpServerInThread(PanelTest::TestSettings(), ScriptTest::SharedSession());
         if (waitForPort) {
             EXPECT_TRUE(WaitFor([this] { return !ReadText(PortFile()).empty(); })) << "no port file";
         }

@@ -26,7 +26,6 @@
 #include <wx/log.h>
 
 #include "Scripting/McpServer.h"
-#include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 
 namespace TestSupport {
@@ -80,18 +79,10 @@ public:
         Scripting::MCP::McpServerOptions noServer;
         noServer.enabled = false;
         Scripting::MCP::SetMcpServerOptions(noServer);
-        // The scripts' host before a main window: the script session of the
-        // application object's context alone, for the canvases and script
-        // windows on their own; a main window installs its own with the
-        // session it is handed.
-        ScriptHostWindow host;
-        host.Session = [] { return wxGetApp().GetContext().scriptSession.get(); };
-        InstallScriptHostWindow(host);
     }
 
     void TearDown() override
     {
-        InstallScriptHostWindow({});
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;
