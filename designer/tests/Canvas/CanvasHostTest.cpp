@@ -139,9 +139,11 @@ TEST(CanvasHost, EachCanvasSetsTheScriptPanelOfItsHostsSessionOnly)
     RecordingHost second;
     const auto firstPanel = MakePanel({{20000, 10000}});
     CanvasWindow a(firstPanel, "/tmp/front.plw", &first);
+    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> secondView;
+    const auto secondPanel = MakePanel({});
     {
-        const auto secondPanel = MakePanel({});
         CanvasWindow b(secondPanel, "/tmp/back.plw", &second);
+        secondView = b.Canvas().GetView();
         EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
         EXPECT_EQ(first.session->ScriptFrontpanelName(), "front");
         EXPECT_EQ(first.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&a.Canvas()));
@@ -156,7 +158,10 @@ TEST(CanvasHost, EachCanvasSetsTheScriptPanelOfItsHostsSessionOnly)
         EXPECT_EQ(second.session->ScriptFrontpanel(), secondPanel);
         EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
     }
+    // The view still shows the panel: it stays, without the canvas.
     EXPECT_EQ(second.session->ScriptFrontpanelCanvas(), nullptr);
+    EXPECT_EQ(second.session->ScriptFrontpanel(), secondPanel);
+    secondView.reset();
     EXPECT_EQ(second.session->ScriptFrontpanel(), nullptr);
     EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
     EXPECT_EQ(first.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&a.Canvas()));
