@@ -434,6 +434,10 @@ void MainFrame::UseScriptSession(std::shared_ptr<DesignerScriptSession> session)
 {
     if (session == nullptr)
         return;
+    // A session handed before keeps no part of this window.
+    if (scriptSession_ != nullptr && scriptSession_ != session && scriptSession_->HostWindow().Window &&
+        scriptSession_->HostWindow().Window() == this)
+        scriptSession_->SetHostWindow({});
     scriptSession_ = std::move(session);
     // The session's scripts reach this window's documents, and the tool
     // server runs its calls in it.

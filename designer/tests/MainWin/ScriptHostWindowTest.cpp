@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/aui/auibook.h>
@@ -175,4 +176,22 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
     host.UpdatePageTitle(nullptr);
     host.UpdateCommandStates();
     host.SetScriptEditorFocus(false);
+}
+
+// A session handed in place of the one before takes the window's part; the
+// one before keeps none of it.
+TEST(ScriptHostWindow, ASessionHandedInPlaceOfAnotherTakesTheWindowsPart)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame(store);
+    const std::shared_ptr<DesignerScriptSession> before = frame->GetScriptSession();
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before->HostWindow().Window);
+    const auto own = std::make_shared<DesignerScriptSession>(PanelTest::TestSettings());
+    frame->UseScriptSession(own);
+    EXPECT_EQ(frame->GetScriptSession(), own);
+    EXPECT_FALSE(before->HostWindow().Window);
+    ASSERT_TRUE(own->HostWindow().Window);
+    EXPECT_EQ(own->HostWindow().Window(), frame.get());
 }
