@@ -151,8 +151,8 @@ BENCHMARK(BM_AddDrillHoleOn500Elements)->UseManualTime()->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
-    Session().SetHostWindow({});
+    // The application, and with its context the session and its host
+    // window, is gone by now.
     Scripting::MCP::StopMcpServer();
-    Session().ClearCurrentFrontpanel();
     return result;
 }
