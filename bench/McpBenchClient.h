@@ -73,13 +73,13 @@ inline bool Succeeded(const std::string& reply)
     return reply.find("\"isError\":false") != std::string::npos;
 }
 
-// The tool server on a port of its own, which it writes into the folder;
-// port 0 when it did not start within ten seconds. Without a tool builder
-// the server offers the program's own tools. Stop ends it (before the
-// script engine goes).
+// The tool server on a port of its own, which it writes into the folder,
+// running its calls in the session; port 0 when it did not start within ten
+// seconds. Without a tool builder the server offers the program's own tools.
+// Stop ends it (before the script engine goes).
 struct Server {
-    explicit Server(const std::string& folderPrefix,
-                    decltype(Scripting::MCP::McpServerOptions::buildTools) buildTools = {})
+    Server(const std::string& folderPrefix, std::weak_ptr<DesignerScriptSession> session,
+           decltype(Scripting::MCP::McpServerOptions::buildTools) buildTools = {})
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (folderPrefix + "-XXXXXX")).string();
         folder = mkdtemp(pattern.data());
@@ -87,7 +87,8 @@ struct Server {
         options.port = 0;
         options.folder = folder.string() + "/";
         options.buildTools = std::move(buildTools);
-        tool = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), Bench::BenchSettings());
+        tool = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), Bench::BenchSettings(),
+                                                            std::move(session));
         for (int i = 0; i < 2000 && port == 0; ++i) {
             std::ifstream in(folder / "mcp_port");
             in >> port;

@@ -8,14 +8,13 @@
 
 #include "App/DesignerContext.h"
 #include "App/platewright.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpServer.h"
 
 #include "Scripting/Engine/JsStrings.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/ScriptHost.h"
 #include "Scripting/Tools/ToolDefinitions.h"
 
 #include <benchmark/benchmark.h>
@@ -40,7 +39,7 @@ double handlerSeconds = 0;
 
 // The script session of the program's context, which the bench's
 // application object makes as the program's does.
-Scripting::ScriptSession& Session()
+DesignerScriptSession& Session()
 {
     return *wxGetApp().GetContext().scriptSession;
 }
@@ -84,17 +83,13 @@ McpBench::Server& TheServer()
         Bench::BenchSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
-        // The tool calls run in the scripts' host's session.
-        ScriptHostWindow window;
-        window.Session = [] { return &Session(); };
-        InstallScriptHostWindow(window);
         Scripting::ScriptEnv_JS* environment = Session().Environment();
         JSContext* cx = environment->Context();
         JS::RootedObject global(cx, environment->Global());
         bool found = false;
         if (JS_HasProperty(cx, global, "Print", &found) && !found)
             JS_DefineFunction(cx, global, "Print", BenchPrint, 1, 0);
-        return theServer = new McpBench::Server("pw-bench-mcp", Catalogue);
+        return theServer = new McpBench::Server("pw-bench-mcp", wxGetApp().GetContext().scriptSession, Catalogue);
     }();
     return *server;
 }

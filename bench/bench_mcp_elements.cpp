@@ -8,12 +8,12 @@
 
 #include "App/DesignerContext.h"
 #include "App/platewright.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpServer.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/Frontpanel.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/Globals/RunScriptText.h"
 #include "Scripting/InstallScriptHooks.h"
 
@@ -33,7 +33,7 @@ double fullSeconds = 0;
 
 // The script session of the program's context, which the bench's
 // application object makes as the program's does.
-Scripting::ScriptSession& Session()
+DesignerScriptSession& Session()
 {
     return *wxGetApp().GetContext().scriptSession;
 }
@@ -70,9 +70,8 @@ McpBench::Server& TheServer()
         static BenchCanvas canvas;
         ScriptHostWindow window;
         window.ActiveCanvas = []() -> ScriptHost* { return &canvas; };
-        window.Session = [] { return &Session(); };
-        InstallScriptHostWindow(window);
-        return theServer = new McpBench::Server("pw-bench-mcp");
+        Session().SetHostWindow(window);
+        return theServer = new McpBench::Server("pw-bench-mcp", wxGetApp().GetContext().scriptSession);
     }();
     return *server;
 }
@@ -155,9 +154,9 @@ BENCHMARK(BM_AddDrillHoleOn500Elements)->UseManualTime()->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     const int result = DesignerBench::Run(argc, argv, "bench_mcp_elements", true);
-    InstallScriptHostWindow({});
+    // The application, and with its context the session and its host
+    // window, is gone by now.
     if (theServer != nullptr)
         theServer->Stop();
-    Session().ClearCurrentFrontpanel();
     return result;
 }

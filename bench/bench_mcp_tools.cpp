@@ -8,12 +8,11 @@
 
 #include "App/DesignerContext.h"
 #include "App/platewright.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpServer.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/ScriptHost.h"
 #include "Scripting/Tools/DocumentationSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +32,7 @@ double batchSeconds = 0;
 
 // The script session of the program's context, which the bench's
 // application object makes as the program's does.
-Scripting::ScriptSession& Session()
+DesignerScriptSession& Session()
 {
     return *wxGetApp().GetContext().scriptSession;
 }
@@ -48,11 +47,7 @@ McpBench::Server& TheServer()
         Bench::BenchSettings().IniPath = PW_BUILD_CONFIG_DIR "/";
         InstallScriptHooks(Session());
         Scripting::InitScriptEngine(Session());
-        // The tool calls run in the scripts' host's session.
-        ScriptHostWindow window;
-        window.Session = [] { return &Session(); };
-        InstallScriptHostWindow(window);
-        return theServer = new McpBench::Server("pw-bench-tools");
+        return theServer = new McpBench::Server("pw-bench-tools", wxGetApp().GetContext().scriptSession);
     }();
     return *server;
 }

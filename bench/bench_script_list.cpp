@@ -59,8 +59,8 @@ void BM_ReloadScriptList(benchmark::State& state)
         return;
     }
     const Collection collection;
-    auto* frame = new ScriptingFrame(Bench::BenchSettings(), nullptr, 10324, "Platewright Scripting", wxDefaultPosition,
-                                     wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+    auto* frame = new ScriptingFrame(Bench::BenchSettings(), nullptr, nullptr, 10324, "Platewright Scripting",
+                                     wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
     frame->Show();
     wxYield();
     for (auto _ : state)

@@ -7,7 +7,7 @@
 #include "Macro/MacroPlacementCanvas.h"
 #include "dlgOther/Common/DialogHost.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "UI/HelpController.h"
 
 #include <utility>
@@ -27,7 +27,7 @@ DesignerContext::DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, Glob
     : ownSettings_(std::move(own)), settings(handed != nullptr ? *handed : *ownSettings_),
       dialogHost(MakeProgramDialogHost(mainFrame, settings, help)),
       messaging(std::make_unique<hvnMainFrameInterface>(mainFrame)),
-      scriptSession(std::make_shared<Scripting::ScriptSession>(settings))
+      scriptSession(std::make_shared<DesignerScriptSession>(settings))
 {
     settings.LibraryEntries = &libraryEntries;
 }

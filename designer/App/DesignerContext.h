@@ -24,11 +24,8 @@
 
 #include <wx/weakref.h>
 
-namespace Scripting {
-class ScriptSession;
-}
-
 class CloseRequestWatch;
+class DesignerScriptSession;
 class DialogHost;
 class HelpController;
 class MacroPlacementCanvas;
@@ -109,17 +106,17 @@ public:
     std::shared_ptr<ExportDialogList> exportDialogs = std::make_shared<ExportDialogList>();
     // The program's one script session, made with the context on the
     // user-interface thread: the start installs its hooks and starts its
-    // engine, hands it to the main window (whose scripts' host window hands
-    // it to the script windows, the tool server and the canvases), and the
-    // exit ends its engine.
-    std::shared_ptr<Scripting::ScriptSession> scriptSession;
+    // engine, hands it to the main window (which sets its part of the
+    // scripts' host on it and hands it to the script windows and the
+    // canvases), hands it to the tool server, and the exit ends its engine.
+    std::shared_ptr<DesignerScriptSession> scriptSession;
     // The options the start makes the program's tool server with: the
     // program's defaults; a test program's application disables it.
     Scripting::MCP::McpServerOptions toolServerOptions;
     // The program's tool server for AI assistants on the settings record,
-    // which the start makes when it has made the main window and the exit
-    // stops before the script engine goes; null before. After the script
-    // session, so that it goes first.
+    // running its calls in the script session, which the start makes when it
+    // has made the main window and the exit stops before the script engine
+    // goes; null before. After the script session, so that it goes first.
     std::unique_ptr<Scripting::MCP::ToolServer> toolServer;
     // The program's user settings store, which the start makes
     // (LoadStartSettings) and the exit deletes; null before and after. The

@@ -2,7 +2,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/MainWin.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"

@@ -11,8 +11,8 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/MainWin.h"
 #include "Price/PriceFrame.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/ProgramVersion.h"
@@ -146,13 +146,14 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
                                     wxString(), wxDefaultPosition, wxSize(900, 600),
                                     wxDEFAULT_FRAME_STYLE | wxWANTS_CHARS, context_->dialogHost.get());
     context_->mainFrame = mainFrame;
-    // The tool server starts with the main window, on the program's record.
-    context_->toolServer =
-        std::make_unique<Scripting::MCP::ToolServer>(context_->toolServerOptions, context_->settings);
     mainFrame->UseDisplayOptions3D(context_->displayOptions3D);
     mainFrame->UseOpenViews3D(context_->openViews3D);
     mainFrame->UseExportDialogs(context_->exportDialogs);
     mainFrame->UseScriptSession(context_->scriptSession);
+    // The tool server starts with the main window, on the program's record,
+    // its calls run in the session that now reaches the window's documents.
+    context_->toolServer = std::make_unique<Scripting::MCP::ToolServer>(context_->toolServerOptions, context_->settings,
+                                                                        context_->scriptSession);
     mainFrame->LoadRememberedFolders();
     mainFrame->Show();
     mainFrame->BecomeTheMainFrame();

@@ -12,6 +12,7 @@
 
 #include <wx/string.h>
 
+class DesignerScriptSession;
 class ErrorListCtrl;
 class ExportDialogList;
 class hvnAuftragsdaten;
@@ -113,4 +114,9 @@ public:
     // The DXF import of a free contour into the current panel at the point
     // (micrometres).
     virtual void ImportFreeContour(const Halvorn::Point<long, 3u>& point) = 0;
+
+    // --- Scripts ----------------------------------------------------------------
+    // The script session whose current script panel the canvas's panel
+    // becomes when the canvas is made, focused or loaded; null for none.
+    virtual std::shared_ptr<DesignerScriptSession> GetScriptSession() const { return nullptr; }
 };

@@ -5,6 +5,7 @@
 
 #include "Canvas/CanvasHost.h"
 #include "Canvas/CanvasLoadHints.h"
+#include "Scripting/DesignerScriptSession.h"
 
 #include "dlgOther/Panes/OrderDataPane.h"
 
@@ -20,6 +21,7 @@
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
 
+#include <memory>
 #include <optional>
 
 #include <wx/filename.h>
@@ -230,6 +232,7 @@ bool hvnCanvasPlatte::Load(const wxString& name, bool quiet)
     }
     if (IsAdminMode(ProgramSettings().AdminFlags))
         ShowAdministratorLoadHints(*panel);
-    SetScriptFrontpanel(panel, view_->fileName.GetName(), this);
+    if (const std::shared_ptr<DesignerScriptSession> session = host_ != nullptr ? host_->GetScriptSession() : nullptr)
+        session->SetScriptFrontpanel(panel, view_->fileName.GetName(), this);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Canvas/CanvasEvents.h"
 #include "Canvas/CanvasHost.h"
 #include "Canvas/OpenCanvasList.h"
+#include "Scripting/DesignerScriptSession.h"
 
 #include "dlgOther/Common/SelectElementDlg.h"
 #include "dlgOther/Panes/ErrorListCtrl.h"
@@ -27,6 +28,7 @@
 #include "Panel/Platte.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
@@ -138,9 +140,14 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
           wxEVT_MOTION,        wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL,   wxEVT_MAGNIFY})
         Bind(type, &hvnCanvasPlatte::OnMouseEvent, this);
     UpdatePropertyPane(true);
-    SetScriptFrontpanel(view_->panel, view_->documentName, this);
+    const std::shared_ptr<DesignerScriptSession> session = host_ != nullptr ? host_->GetScriptSession() : nullptr;
+    if (session != nullptr)
+        session->SetScriptFrontpanel(view_->panel, view_->documentName, this);
     // The view's end lets go of the panel the scripts see.
-    view_->onEnd = [] { SetScriptFrontpanel(nullptr, wxString(), nullptr); };
+    view_->onEnd = [weak = std::weak_ptr<DesignerScriptSession>(session)] {
+        if (const std::shared_ptr<DesignerScriptSession> ending = weak.lock())
+            ending->SetScriptFrontpanel(nullptr, wxString(), nullptr);
+    };
 }
 
 hvnCanvasPlatte::~hvnCanvasPlatte()
@@ -158,7 +165,8 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
         picker->SetChooser(nullptr);
     }
     // Nothing may keep pointing at the freed window.
-    ForgetScriptCanvas(this);
+    if (const std::shared_ptr<DesignerScriptSession> session = host_ != nullptr ? host_->GetScriptSession() : nullptr)
+        session->ForgetScriptCanvas(this);
     // The pane lets go of the panel too: it shows no page that is gone.
     if (PropertyCanvas() == this) {
         PropertyCanvas() = nullptr;
@@ -199,7 +207,8 @@ void hvnCanvasPlatte::OnSetFocus(wxFocusEvent& event)
     hasFocus_ = true;
     if (host_ != nullptr)
         host_->SetActiveCanvas(this);
-    SetScriptFrontpanel(view_->panel, view_->documentName, this);
+    if (const std::shared_ptr<DesignerScriptSession> session = host_ != nullptr ? host_->GetScriptSession() : nullptr)
+        session->SetScriptFrontpanel(view_->panel, view_->documentName, this);
     if (host_ != nullptr)
         host_->SetAcceleratorsWanted(true);
     event.Skip();

@@ -1,7 +1,7 @@
 #include "MainWin/CloseRequestsDuringRuns.h"
 
 #include "MainWin/MainWin.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"

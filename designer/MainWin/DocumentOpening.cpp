@@ -235,8 +235,9 @@ void DocumentOpening::EvalScriptFile(const wxString& path)
     if (pad != nullptr) {
         pad->Raise();
     } else {
-        pad = new ScriptPastePad(&frame_, WinId::PastePad, _("Scripting PastePad (Platewright)"), wxDefaultPosition,
-                                 wxSize(800, 600), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+        pad = new ScriptPastePad(frame_.GetScriptSession().get(), &frame_, WinId::PastePad,
+                                 _("Scripting PastePad (Platewright)"), wxDefaultPosition, wxSize(800, 600),
+                                 wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
         pad->Show();
         // The new pad is painted first; not from inside a yield (a script's
         // run), where yielding again is refused.

@@ -5,8 +5,6 @@
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
 
-#include "Scripting/ScriptEditorFocus.h"
-
 #include <memory>
 #include <vector>
 
@@ -57,8 +55,5 @@ ScriptHostWindow MainScriptHost(MainFrame& frame)
     // The same handler the script editors report their focus to.
     host.SetScriptEditorFocus = ScriptEditorFocusOn(frame);
     host.Webshop = [main] { return main ? &main->GetWebshop() : nullptr; };
-    // The session outlives the window: the exit ends its engine after the
-    // window is gone.
-    host.Session = [session = frame.GetScriptSession()] { return session.get(); };
     return host;
 }

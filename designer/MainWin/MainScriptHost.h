@@ -9,7 +9,6 @@ class MainFrame;
 // the open canvases, the current one, the error pane, the page titles (as
 // the notebook shows them) and new pages, the command states, the script
 // editors' focus and the web-shop client; each does nothing (or gives
-// nothing) once the window is destroyed. And the window's script session
-// (MainFrame::GetScriptSession), held as it is now, also after the window
-// goes; none when the window has none.
+// nothing) once the window is destroyed. The window sets it on its script
+// session (MainFrame::UseScriptSession).
 ScriptHostWindow MainScriptHost(MainFrame& frame);

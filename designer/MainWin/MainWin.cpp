@@ -22,8 +22,7 @@
 #include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopEvents.h"
 
-#include "Scripting/ScriptEditorFocus.h"
-#include "Scripting/ScriptHost.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptingFrame.h"
 #include "View3D/ExportDialogList.h"
 #include "dlgOther/Common/CommandIds.h"
@@ -90,8 +89,6 @@ void MainFrame::Build(wxWindow* parent, wxWindowID id, const wxString& title, co
 {
     Create(parent, id, title, pos, size, style);
     menuKeys_->SetWanted(true);
-    InstallScriptEditorFocusHandler(ScriptEditorFocusOn(*this));
-    InstallScriptHostWindow(MainScriptHost(*this));
 }
 
 bool MainFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -164,6 +161,13 @@ MainFrame::~MainFrame()
     FreeToolCursors();
     if (auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager)))
         manager->Close(false);
+    // The session outlives the window: it keeps no part of it, nor a canvas
+    // of its pages.
+    if (scriptSession_ != nullptr && scriptSession_->HostWindow().Window &&
+        scriptSession_->HostWindow().Window() == this) {
+        scriptSession_->SetHostWindow({});
+        scriptSession_->ForgetScriptCanvas(scriptSession_->ScriptFrontpanelCanvas());
+    }
     // The pages go with the window's children, after this window's own
     // part: they report to it no more.
     for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())

@@ -82,9 +82,7 @@ namespace Halvorn::PWCore {
 class Platte;
 }
 
-namespace Scripting {
-class ScriptSession;
-}
+class DesignerScriptSession;
 
 class MainFrame : public wxFrame, public TiledPanelOwner, public DxfImportHost {
 public:
@@ -282,11 +280,12 @@ public:
     const std::shared_ptr<Halvorn::PWCore::OpenViewList>& OpenViews3D() const { return openViews3D_; }
     void UseOpenViews3D(std::shared_ptr<Halvorn::PWCore::OpenViewList> views);
     // The program's script session, which the script windows, the tool
-    // server and the canvases reach through the scripts' host window that
-    // this installs: the one handed over (the program's context hands its
-    // own, null leaves the one before); null until then.
-    const std::shared_ptr<Scripting::ScriptSession>& GetScriptSession() const { return scriptSession_; }
-    void UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session);
+    // server and the canvases are handed: the one handed over (the
+    // program's context hands its own, null leaves the one before), on
+    // which the window sets its part of the scripts' host (MainScriptHost)
+    // and starts the tool server with it; null until then.
+    std::shared_ptr<DesignerScriptSession> GetScriptSession() const override { return scriptSession_; }
+    void UseScriptSession(std::shared_ptr<DesignerScriptSession> session);
 
     // --- Document area ------------------------------------------------------------
     // Shows every open document as a tile, newest first, with the active
@@ -456,7 +455,7 @@ private:
         std::make_shared<Halvorn::PWCore::Win3DOptions>(Halvorn::PWCore::DefaultWin3DOptions);
     std::shared_ptr<Halvorn::PWCore::OpenViewList> openViews3D_ = std::make_shared<Halvorn::PWCore::OpenViewList>();
     std::shared_ptr<ExportDialogList> exportDialogs_;
-    std::shared_ptr<Scripting::ScriptSession> scriptSession_;
+    std::shared_ptr<DesignerScriptSession> scriptSession_;
     // Made by the first MacroFiles.
     std::shared_ptr<MacroFileList> macroFiles_;
     // The window itself and no help, which the window's own dialog host is

@@ -17,6 +17,7 @@
 #include "MainWin/TiledView.h"
 #include "MainWin/UpdateCheck.h"
 #include "MainWin/WebshopQuestion.h"
+#include "Scripting/DesignerScriptSession.h"
 
 #include "dlgOther/Common/ProgramVersion.h"
 
@@ -428,13 +429,18 @@ void MainFrame::UseExportDialogs(std::shared_ptr<ExportDialogList> list)
         exportDialogs_ = std::move(list);
 }
 
-void MainFrame::UseScriptSession(std::shared_ptr<Scripting::ScriptSession> session)
+void MainFrame::UseScriptSession(std::shared_ptr<DesignerScriptSession> session)
 {
     if (session == nullptr)
         return;
+    // A session handed before keeps no part of this window.
+    if (scriptSession_ != nullptr && scriptSession_ != session && scriptSession_->HostWindow().Window &&
+        scriptSession_->HostWindow().Window() == this)
+        scriptSession_->SetHostWindow({});
     scriptSession_ = std::move(session);
-    // The scripts' host window holds the session it hands out.
-    InstallScriptHostWindow(MainScriptHost(*this));
+    // The session's scripts, and the tool server's calls run in it, reach
+    // this window's documents.
+    scriptSession_->SetHostWindow(MainScriptHost(*this));
 }
 
 void MainFrame::UseDisplayOptions3D(std::shared_ptr<Halvorn::PWCore::Win3DOptions> options)

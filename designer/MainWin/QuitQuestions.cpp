@@ -2,7 +2,7 @@
 
 #include "MainWin/DocumentNotebook.h"
 #include "MainWin/MainWin.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 
 #include "Canvas/CanvasPlatte.h"

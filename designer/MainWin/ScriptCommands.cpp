@@ -4,7 +4,7 @@
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/MainWin.h"
 #include "MainWin/ScriptButtonFile.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
@@ -20,6 +20,8 @@
 #include "Support/Goof.h"
 #include "Support/IniFile.h"
 
+#include <memory>
+
 #include <wx/arrstr.h>
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
@@ -30,8 +32,9 @@
 
 void ScriptCommands::BindActions(ActionBindings& bindings)
 {
-    bindings.Bind(Cmd::Scripts,
-                  [this](wxCommandEvent&) { ScriptingFrame::Open(&frame_, frame_.Settings(), &frame_.Dialogs()); });
+    bindings.Bind(Cmd::Scripts, [this](wxCommandEvent&) {
+        ScriptingFrame::Open(&frame_, frame_.Settings(), frame_.GetScriptSession().get(), &frame_.Dialogs());
+    });
 }
 
 void ScriptCommands::CreateButtons(wxAuiToolBar& toolbar, ActionBindings& bindings)
@@ -75,13 +78,13 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
         return;
     }
     wxString text;
-    Scripting::ScriptEnv_JS* environment =
-        frame_.GetScriptSession() != nullptr ? frame_.GetScriptSession()->Environment() : nullptr;
+    const std::shared_ptr<DesignerScriptSession> session = frame_.GetScriptSession();
+    Scripting::ScriptEnv_JS* environment = session != nullptr ? session->Environment() : nullptr;
     if (ReadScriptButtonFile(path, text) && environment != nullptr) {
         // Its dialogs open over the main window for the run.
         wxWindow* const parent = GetScriptDialogParent();
         SetScriptDialogParent(&frame_);
-        ScriptRunUndo undo;
+        ScriptRunUndo undo(*session);
         try {
             Scripting::Script_JS compiled(*environment, text);
             compiled.run(_(wxString::FromUTF8("\n[Rückgabewert: %s]")), &frame_, Scripting::ResultShown::Telling);

@@ -1,8 +1,8 @@
 #include "Scripting/FrontpanelExt.h"
 
 #include "Panel/Platte.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/Facade/ScriptUnits.h"
-#include "Scripting/ScriptHost.h"
 
 #include <algorithm>
 
@@ -14,21 +14,21 @@ namespace Halvorn::Scripting {
 
 namespace {
 
-bool IsOpen(const ScriptHost* canvas)
+bool IsOpen(const ScriptHostWindow& host, const ScriptHost* canvas)
 {
-    if (canvas == nullptr || !GetScriptHostWindow().Canvases)
+    if (canvas == nullptr || !host.Canvases)
         return false;
-    const std::vector<ScriptHost*> open = GetScriptHostWindow().Canvases();
+    const std::vector<ScriptHost*> open = host.Canvases();
     return std::find(open.begin(), open.end(), canvas) != open.end();
 }
 
 // The open documents' display names, each cut at its last "*".
-std::vector<wxString> ShownTitles()
+std::vector<wxString> ShownTitles(const ScriptHostWindow& host)
 {
     std::vector<wxString> titles;
-    if (!GetScriptHostWindow().Canvases)
+    if (!host.Canvases)
         return titles;
-    for (ScriptHost* canvas : GetScriptHostWindow().Canvases()) {
+    for (ScriptHost* canvas : host.Canvases()) {
         wxString shown = canvas->GetDisplayName();
         const int star = shown.Find('*', true);
         if (star != wxNOT_FOUND)
@@ -47,12 +47,11 @@ bool IsFreeTitle(const std::vector<wxString>& titles, const wxString& fileName)
 
 } // namespace
 
-// An open canvas that shows the panel; null for none.
-ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel)
+ScriptHost* CanvasShowing(const ScriptHostWindow& host, const std::shared_ptr<PWCore::Platte>& panel)
 {
-    if (!panel || !GetScriptHostWindow().Canvases)
+    if (!panel || !host.Canvases)
         return nullptr;
-    for (ScriptHost* canvas : GetScriptHostWindow().Canvases())
+    for (ScriptHost* canvas : host.Canvases())
         if (canvas->GetPanel() == panel)
             return canvas;
     return nullptr;
@@ -75,40 +74,46 @@ void FrontpanelExt::SetGrid(bool on)
     if (shown == nullptr)
         return;
     shown->RecalcAndRefresh();
-    if (GetScriptHostWindow().UpdateCommandStates)
-        GetScriptHostWindow().UpdateCommandStates();
+    if (session->HostWindow().UpdateCommandStates)
+        session->HostWindow().UpdateCommandStates();
 }
 
 ScriptHost* FrontpanelExt::LiveCanvas() const
 {
-    return IsOpen(canvas) ? canvas : nullptr;
+    return session != nullptr && IsOpen(session->HostWindow(), canvas) ? canvas : nullptr;
 }
 
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const GlobalSettingsRecord& programSettings)
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const DesignerScriptSession& session)
 {
-    return std::make_shared<FrontpanelExt>(std::make_shared<PWCore::Platte>(programSettings), wxString());
+    auto handle =
+        std::make_shared<FrontpanelExt>(std::make_shared<PWCore::Platte>(session.GetProgramSettings()), wxString());
+    handle->session = &session;
+    return handle;
 }
 
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const GlobalSettingsRecord& programSettings,
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const DesignerScriptSession& session,
                                                                const wxString& name, double thickness, double width,
                                                                double height, std::int32_t material,
                                                                std::int32_t colour)
 {
-    return std::make_shared<FrontpanelExt>(programSettings, name, thickness, width, height, material, colour);
+    auto handle =
+        std::make_shared<FrontpanelExt>(session.GetProgramSettings(), name, thickness, width, height, material, colour);
+    handle->session = &session;
+    return handle;
 }
 
-bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle)
+bool AddFrontpanel(DesignerScriptSession& session, const std::shared_ptr<::Scripting::Frontpanel>& handle)
 {
-    const ScriptHostWindow& host = GetScriptHostWindow();
+    const ScriptHostWindow& host = session.HostWindow();
     if (!handle || !handle->panel || !host.AddCanvasPage)
         return false;
     auto* ext = dynamic_cast<FrontpanelExt*>(handle.get());
-    if (ext != nullptr ? ext->LiveCanvas() != nullptr : CanvasShowing(handle->panel) != nullptr)
+    if (ext != nullptr ? ext->LiveCanvas() != nullptr : CanvasShowing(host, handle->panel) != nullptr)
         return false;
     handle->panel->UpdateExtents(false, false, Box());
     if (handle->name.empty())
         handle->name = _("Unbenannt");
-    const std::vector<wxString> titles = ShownTitles();
+    const std::vector<wxString> titles = ShownTitles(host);
     wxString fileName = handle->name + ".plw";
     for (int i = 1; !IsFreeTitle(titles, fileName); ++i) {
         if (i > 999) {
@@ -127,9 +132,11 @@ bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle)
     if (host.SetFrameTitle)
         host.SetFrameTitle(wxString());
     page->RecalcAndRefresh();
-    if (ext != nullptr)
+    if (ext != nullptr) {
+        ext->session = &session;
         ext->canvas = page;
-    SetScriptFrontpanel(handle->panel, handle->name, page);
+    }
+    session.SetScriptFrontpanel(handle->panel, handle->name, page);
     wxSafeYield(nullptr, false);
     return true;
 }

@@ -10,7 +10,9 @@
 
 #include <wx/string.h>
 
+class DesignerScriptSession;
 class ScriptHost;
+struct ScriptHostWindow;
 
 namespace Halvorn::Scripting {
 
@@ -31,28 +33,34 @@ public:
     // there is none or its window has closed.
     ScriptHost* LiveCanvas() const;
 
+    // The session whose host window's open canvases the canvas is checked
+    // against; not owned, it outlives the handle's scripts. Null: no canvas
+    // counts as open.
+    const DesignerScriptSession* session = nullptr;
     // The canvas showing the panel; not owned, checked against the open
     // canvases before every use.
     ScriptHost* canvas = nullptr;
 };
 
-// An open canvas that shows the panel; null for none or without panel.
-ScriptHost* CanvasShowing(const std::shared_ptr<PWCore::Platte>& panel);
+// An open canvas of the host window that shows the panel; null for none or
+// without panel.
+ScriptHost* CanvasShowing(const ScriptHostWindow& host, const std::shared_ptr<PWCore::Platte>& panel);
 
-// The NewFrontpanel hook of a session on the program's settings record: a
-// handle with an empty name and no canvas around a new, default-made panel
-// on that record.
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const GlobalSettingsRecord& programSettings);
+// The NewFrontpanel hook of the session: a handle of the session with an
+// empty name and no canvas around a new, default-made panel on the
+// session's settings record.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExt(const DesignerScriptSession& session);
 
-// The NewFrontpanelEx hook of a session on the program's settings record:
-// the base's new panel of the record and the values (its ScriptError passes
-// on), without canvas.
-std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const GlobalSettingsRecord& programSettings,
+// The NewFrontpanelEx hook of the session: the base's new panel of the
+// session's settings record and the values (its ScriptError passes on), a
+// handle of the session without canvas.
+std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const DesignerScriptSession& session,
                                                                const wxString& name, double thickness, double width,
                                                                double height, std::int32_t material,
                                                                std::int32_t colour);
 
-// The AddFrontpanel hook: opens the handle's panel in a new document page
+// The AddFrontpanel hook of the session: opens the handle's panel in a new
+// document page of the session's host window
 // named after the handle (an empty name becomes the translation of
 // "Unbenannt"), "<name>.plw" or the first free "<name>-<i>.plw" for i = 1 to
 // 999 (free: no open document's display name, cut at its last "*", equals
@@ -62,6 +70,6 @@ std::shared_ptr<::Scripting::Frontpanel> CreateFrontpanelExtEx(const GlobalSetti
 // no page, for a handle whose panel a live canvas already shows (also a
 // plain handle's) or without panel or main window; false after the logged
 // error "AddFrontpanel: No more panel titles." when no name is free.
-bool AddFrontpanel(const std::shared_ptr<::Scripting::Frontpanel>& handle);
+bool AddFrontpanel(DesignerScriptSession& session, const std::shared_ptr<::Scripting::Frontpanel>& handle);
 
 } // namespace Halvorn::Scripting

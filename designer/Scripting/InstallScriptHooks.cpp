@@ -1,21 +1,23 @@
 #include "Scripting/InstallScriptHooks.h"
 
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 #include "Scripting/OrderFunctions.h"
 #include "Scripting/ScriptDialog.h"
 
 #include <cstdint>
 
-void InstallScriptHooks(Scripting::ScriptSession& session)
+void InstallScriptHooks(DesignerScriptSession& session)
 {
     Scripting::ScriptHooks& hooks = session.Hooks();
     const GlobalSettingsRecord& settings = session.GetProgramSettings();
-    hooks.OrderAddFrontpanelFile = [&settings](const wxString& file, std::int32_t count) {
-        OrderAddFrontpanelFile(settings, file, count);
+    hooks.OrderAddFrontpanelFile = [&session](const wxString& file, std::int32_t count) {
+        OrderAddFrontpanelFile(session, file, count);
     };
-    hooks.OrderAddFrontpanel = OrderAddFrontpanel;
+    hooks.OrderAddFrontpanel = [&session](const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count) {
+        OrderAddFrontpanel(session, handle, count);
+    };
     hooks.OrderAddItem = [&settings](const wxString& article, std::int32_t count) {
         OrderAddItem(settings, article, count);
     };
@@ -23,12 +25,14 @@ void InstallScriptHooks(Scripting::ScriptSession& session)
         OrderAddItemWithLength(settings, article, count, length);
     };
     hooks.OrderSetRemark = [&settings](const wxString& remark) { OrderSetRemark(settings, remark); };
-    hooks.OrderProcessQueue = [&settings] { OrderProcessQueue(settings); };
+    hooks.OrderProcessQueue = [&session] { OrderProcessQueue(session); };
     hooks.Dialog = ShowScriptDialog;
-    hooks.AddFrontpanel = Halvorn::Scripting::AddFrontpanel;
-    hooks.NewFrontpanel = [&settings] { return Halvorn::Scripting::CreateFrontpanelExt(settings); };
-    hooks.NewFrontpanelEx = [&settings](const wxString& name, double thickness, double width, double height,
-                                        std::int32_t material, std::int32_t colour) {
-        return Halvorn::Scripting::CreateFrontpanelExtEx(settings, name, thickness, width, height, material, colour);
+    hooks.AddFrontpanel = [&session](const std::shared_ptr<Scripting::Frontpanel>& handle) {
+        return Halvorn::Scripting::AddFrontpanel(session, handle);
+    };
+    hooks.NewFrontpanel = [&session] { return Halvorn::Scripting::CreateFrontpanelExt(session); };
+    hooks.NewFrontpanelEx = [&session](const wxString& name, double thickness, double width, double height,
+                                       std::int32_t material, std::int32_t colour) {
+        return Halvorn::Scripting::CreateFrontpanelExtEx(session, name, thickness, width, height, material, colour);
     };
 }

@@ -5,12 +5,10 @@
 // Fills the session's hook slots in this order: OrderAddFrontpanelFile,
 // OrderAddFrontpanel, OrderAddItem, OrderAddItemWithLength, OrderSetRemark,
 // OrderProcessQueue (OrderFunctions.h), Dialog (ShowScriptDialog),
-// AddFrontpanel, NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h, on the
-// session's settings record). Runs
+// AddFrontpanel, NewFrontpanel and NewFrontpanelEx (FrontpanelExt.h, of the
+// session, on its settings record and its host window). Runs
 // once, right before the session's Scripting::InitScriptEngine, which
 // offers the order functions and the class Dialog for the filled slots.
-namespace Scripting {
-class ScriptSession;
-}
+class DesignerScriptSession;
 
-void InstallScriptHooks(Scripting::ScriptSession& session);
+void InstallScriptHooks(DesignerScriptSession& session);

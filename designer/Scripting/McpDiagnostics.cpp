@@ -9,9 +9,9 @@
 
 namespace Scripting::MCP {
 
-void AttachDiagnostics(CallResult& result, DiagnosticKeySet& previousKeys, const Halvorn::PWCore::Platte* checkedPanel)
+void AttachDiagnostics(const ScriptHostWindow& window, CallResult& result, DiagnosticKeySet& previousKeys,
+                       const Halvorn::PWCore::Platte* checkedPanel)
 {
-    const ScriptHostWindow& window = GetScriptHostWindow();
     ScriptHost* canvas = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
     if (canvas == nullptr)
         return;

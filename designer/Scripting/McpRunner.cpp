@@ -1,10 +1,9 @@
 #include "Scripting/McpRunner.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/McpBoxCapture.h"
 #include "Scripting/McpDiagnostics.h"
 #include "Scripting/PanelViews.h"
-#include "Scripting/ScriptHost.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Engine/ScriptEnv.h"
@@ -114,9 +113,8 @@ void ReadPrintedReply(CallResult& result)
 
 // The active canvas gets a focus event, as when the person clicks it: it
 // becomes active again and its panel the current script panel.
-void FocusActiveCanvas()
+void FocusActiveCanvas(const ScriptHostWindow& window)
 {
-    const ScriptHostWindow& window = GetScriptHostWindow();
     ScriptHost* active = window.ActiveCanvas ? window.ActiveCanvas() : nullptr;
     auto* canvas = dynamic_cast<wxWindow*>(active);
     if (canvas == nullptr)
@@ -170,7 +168,9 @@ private:
     std::weak_ptr<ToolCallQueue> queue_;
 };
 
-ToolCallQueue::ToolCallQueue() = default;
+ToolCallQueue::ToolCallQueue(RunnerSession session) : session_(std::move(session))
+{
+}
 
 ToolCallQueue::~ToolCallQueue()
 {
@@ -191,11 +191,12 @@ bool ToolCallQueue::Withdraw(const std::shared_ptr<std::promise<CallResult>>& pr
     return false;
 }
 
-// The main loop itself, not a loop nested in it, and no script running.
+// The main loop itself, not a loop nested in it, and no script of the
+// session running.
 bool ToolCallQueue::MayRunNow()
 {
     const bool nested = !InMainLoop();
-    const ScriptSession* session = HostScriptSession();
+    const std::shared_ptr<const DesignerScriptSession> session = session_.lock();
     const bool scriptRuns = session != nullptr && session->IsScriptRunning();
     heldByDialog_ = nested && !scriptRuns;
     return !nested && !scriptRuns;
@@ -238,10 +239,14 @@ void ToolCallQueue::RunNextCall()
     }
     // A call its client withdrew while it waited is answered, not run.
     DiagnosticKeySet pieceKeys;
-    if (IsCancelled(call.cancelled))
+    if (IsCancelled(call.cancelled)) {
         call.promise->set_value(Cancelled());
-    else
-        RunJsOnUiThread(call.script, call.promise, call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
+    } else {
+        // Held for the run: the session goes on the user-interface thread.
+        const std::shared_ptr<DesignerScriptSession> session = session_.lock();
+        RunJsOnUiThread(session.get(), call.script, call.promise,
+                        call.diagnosticKeys ? *call.diagnosticKeys : pieceKeys, call.kind);
+    }
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!calls_.empty() && wxTheApp != nullptr)
         PostRunNextCall();
@@ -318,15 +323,16 @@ std::string ComposeScriptErrorText(ScriptSession& session, const std::string& pr
     return text;
 }
 
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     DiagnosticKeySet& diagnosticKeys, RunKind kind)
+void RunJsOnUiThread(DesignerScriptSession* running, const std::string& script,
+                     const std::shared_ptr<std::promise<CallResult>>& promise, DiagnosticKeySet& diagnosticKeys,
+                     RunKind kind)
 {
-    ScriptSession* const running = HostScriptSession();
     if (running == nullptr) {
         promise->set_value(ShuttingDown());
         return;
     }
-    ScriptSession& session = *running;
+    DesignerScriptSession& session = *running;
+    const ScriptHostWindow& window = session.HostWindow();
     CallResult result;
     result.isError = true;
     result.text = "Unknown error";
@@ -368,12 +374,12 @@ void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promi
         session.Output().ClearPrintOutput();
         session.Output().ClearErrorOutput();
         if (kind == RunKind::Whole) {
-            const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews();
-            FocusActiveCanvas();
+            const Halvorn::PWCore::Platte* checked = RefreshAllPanelViews(window);
+            FocusActiveCanvas(window);
             if (run.ran)
-                AttachDiagnostics(result, diagnosticKeys, checked);
+                AttachDiagnostics(window, result, diagnosticKeys, checked);
         } else if (kind == RunKind::Read && run.ran) {
-            AttachDiagnostics(result, diagnosticKeys, nullptr);
+            AttachDiagnostics(window, result, diagnosticKeys, nullptr);
         }
     } catch (const ScriptError& error) {
         const std::string message = Utf8(error.Message());

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+class DesignerScriptSession;
 class wxTimer;
 
 namespace Scripting {
@@ -47,6 +48,11 @@ using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 // The flag that the calls handed over on this thread from now on carry
 // (none: they cannot be withdrawn).
 void SetThreadCancelFlag(CancelFlag flag);
+
+// The script session a server's calls run in: the one the server was
+// handed, looked at on the user-interface thread only; a call whose session
+// is gone is answered as at shut-down.
+using RunnerSession = std::weak_ptr<DesignerScriptSession>;
 
 // How long a call may wait to run while a modal dialog is open, and how
 // often that is looked at.
@@ -77,11 +83,13 @@ enum class RunKind {
 // (GetCheckedMessages), each text once.
 // A read (RunKind::Read) is run without the refresh and the focus event, a
 // piece of a batch without the diagnostics too. The script runs in the
-// script host's session (HostScriptSession); without one the call gives
-// isError and ShuttingDownText. The diagnostics are compared with the
-// server's keys, which they replace.
-void RunJsOnUiThread(const std::string& script, const std::shared_ptr<std::promise<CallResult>>& promise,
-                     DiagnosticKeySet& diagnosticKeys, RunKind kind = RunKind::Whole);
+// session, whose host window's documents are refreshed and give the
+// diagnostics; without a session the call gives isError and
+// ShuttingDownText. The diagnostics are compared with the server's keys,
+// which they replace.
+void RunJsOnUiThread(DesignerScriptSession* session, const std::string& script,
+                     const std::shared_ptr<std::promise<CallResult>>& promise, DiagnosticKeySet& diagnosticKeys,
+                     RunKind kind = RunKind::Whole);
 
 // The error text of a script that ended in an exception: the prefix, then
 // the message, or without one a blank and the error buffer when it holds
@@ -95,11 +103,13 @@ std::string ComposeScriptErrorText(Scripting::ScriptSession& session, const std:
 // the application's main loop (RunJsOnUiThread), each answered through its
 // promise. The server makes it (std::make_shared) and hands it to its
 // handlers; a connection thread still waiting holds a share, so it outlives
-// the server. Two servers' queues share nothing but the one user-interface
-// thread and its script session.
+// the server. Its calls run in the session it is made with. Two servers'
+// queues share nothing but the one user-interface thread.
 class ToolCallQueue : public std::enable_shared_from_this<ToolCallQueue> {
 public:
-    ToolCallQueue();
+    // A queue whose calls run in the session (none: every call is answered
+    // as at shut-down).
+    explicit ToolCallQueue(RunnerSession session);
     // Deletes its retry timer on the user-interface thread; elsewhere leaves
     // it, as the toolkit's timers are that thread's.
     ~ToolCallQueue();
@@ -114,7 +124,8 @@ public:
     // gives isError with CancelledCode and CancelledText and never runs;
     // once it runs, its end is waited for without a time-out. Once the
     // queue is closed (Close), or without an application object, gives
-    // isError and ShuttingDownText at once. The diagnostics are compared
+    // isError and ShuttingDownText at once. The call does not run while a
+    // script of the queue's session runs. The diagnostics are compared
     // with the server's keys, which the run replaces; they are kept until
     // the call is answered.
     CallResult ExecuteJsOnUiThread(const std::string& script, DiagnosticKeySet& diagnosticKeys);
@@ -166,6 +177,7 @@ private:
     // (it runs, or has run).
     bool Withdraw(const std::shared_ptr<std::promise<CallResult>>& promise);
 
+    const RunnerSession session_;
     std::mutex mutex_;
     std::deque<PendingCall> calls_;
     bool closed_ = false;

@@ -605,8 +605,9 @@ void RunServer(const McpServerOptions& options, const std::shared_ptr<ServerStat
 
 } // namespace
 
-ToolServer::ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings)
-    : state_(std::make_shared<ServerState>()), calls_(std::make_shared<ToolCallQueue>())
+ToolServer::ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings,
+                       std::weak_ptr<DesignerScriptSession> session)
+    : state_(std::make_shared<ServerState>()), calls_(std::make_shared<ToolCallQueue>(std::move(session)))
 {
     if (!options.enabled)
         return;

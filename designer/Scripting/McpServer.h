@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+class DesignerScriptSession;
 struct GlobalSettingsRecord;
 
 namespace Scripting::MCP {
@@ -108,12 +109,15 @@ public:
     // stopped. Where the options name no folder, configuration folder or
     // record, those of the record handed are taken (the user's data folder,
     // the configuration folder, the record itself, which must outlive the
-    // server). Options that disable the server start nothing; so does a
+    // server). Its calls run in the session (the one whose host window's
+    // documents they act on, which the caller keeps); without one every
+    // call is answered as at shut-down. Options that disable the server start nothing; so does a
     // thread that cannot be started (the program goes on without the tool
     // server). A failure of the set-up (a schema that does not compile, a
     // socket that cannot listen) ends the server thread only, without port
     // file.
-    ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings);
+    ToolServer(McpServerOptions options, const GlobalSettingsRecord& settings,
+               std::weak_ptr<DesignerScriptSession> session);
     // Stops the server (Stop).
     ~ToolServer();
     ToolServer(const ToolServer&) = delete;

@@ -1,6 +1,6 @@
 #include "Scripting/OrderFunctions.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/FrontpanelExt.h"
 
 #include "IO/Orders/Webshop.h"
@@ -9,7 +9,6 @@
 #include "Other/UserNotices.h"
 #include "Scripting/Engine/ScriptError.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/ScriptHost.h"
 
 #include <charconv>
 #include <chrono>
@@ -93,27 +92,28 @@ void SendOrderExpression(const GlobalSettingsRecord& settings, const wxString& e
     }
 }
 
-void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count)
+void OrderAddFrontpanel(DesignerScriptSession& session, const std::shared_ptr<Scripting::Frontpanel>& handle,
+                        std::int32_t count)
 {
     CheckCount(count, "OrderAddFrontpanel");
     if (!handle)
         return;
-    ScriptHost* shown = Halvorn::Scripting::CanvasShowing(handle->panel);
+    ScriptHost* shown = Halvorn::Scripting::CanvasShowing(session.HostWindow(), handle->panel);
     if (shown == nullptr || !shown->SaveBeforeOrder())
         return;
-    Scripting::ScriptSession* session = HostScriptSession();
-    if (session != nullptr && session->Hooks().OrderAddFrontpanelFile)
-        session->Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
+    if (session.Hooks().OrderAddFrontpanelFile)
+        session.Hooks().OrderAddFrontpanelFile(shown->GetFileName(), count);
 }
 
-void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count)
+void OrderAddFrontpanelFile(const DesignerScriptSession& session, const wxString& file, std::int32_t count)
 {
+    const GlobalSettingsRecord& settings = session.GetProgramSettings();
     CheckCount(count, "OrderAddFrontpanelFile");
     if (file.Contains("\""))
         throw Scripting::ScriptError(wxString::Format(
             "OrderAddFrontpanelFile(): frontpanel filename '%s' contains illegal \" (double quote)", file));
     if (settings.UseWebshop) {
-        const ScriptHostWindow& host = GetScriptHostWindow();
+        const ScriptHostWindow& host = session.HostWindow();
         if (Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr)
             webshop->AddFile(wxFileName(file));
         return;
@@ -141,11 +141,12 @@ void OrderSetRemark(const GlobalSettingsRecord& settings, const wxString& remark
     SendOrderExpression(settings, RemarkExpression(remark));
 }
 
-void OrderProcessQueue(const GlobalSettingsRecord& settings)
+void OrderProcessQueue(const DesignerScriptSession& session)
 {
+    const GlobalSettingsRecord& settings = session.GetProgramSettings();
     if (!settings.UseWebshop)
         return;
-    const ScriptHostWindow& host = GetScriptHostWindow();
+    const ScriptHostWindow& host = session.HostWindow();
     Halvorn::WebshopAccess* webshop = host.Webshop ? host.Webshop() : nullptr;
     if (webshop == nullptr || webshop->Queue().empty())
         return;

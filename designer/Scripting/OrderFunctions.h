@@ -15,6 +15,8 @@
 
 #include <wx/string.h>
 
+class DesignerScriptSession;
+
 // The text with each backslash doubled, then a backslash before each
 // double quote: what the interpreter's reader reads back as the text.
 wxString EscapeOrderText(const wxString& text);
@@ -38,16 +40,18 @@ wxString PanelFileExpression(const wxString& file, std::int32_t count);
 void SendOrderExpression(const GlobalSettingsRecord& settings, const wxString& expression);
 
 // A count below 1: "OrderAddFrontpanel(): cnt is < 1". A panel no open
-// document shows: nothing. Else the document is saved first when it is
-// modified (the user told); when that fails or is cancelled nothing more,
-// otherwise the OrderAddFrontpanelFile hook with the document's path.
-void OrderAddFrontpanel(const std::shared_ptr<Scripting::Frontpanel>& handle, std::int32_t count);
+// document of the session's host window shows: nothing. Else the document
+// is saved first when it is modified (the user told); when that fails or is
+// cancelled nothing more, otherwise the session's OrderAddFrontpanelFile
+// hook with the document's path.
+void OrderAddFrontpanel(DesignerScriptSession& session, const std::shared_ptr<Scripting::Frontpanel>& handle,
+                        std::int32_t count);
 // A count below 1: "OrderAddFrontpanelFile(): cnt is < 1"; a file name with
 // a double quote: "OrderAddFrontpanelFile(): frontpanel filename '<file>'
-// contains illegal \" (double quote)". In web-shop mode (of the program's
-// settings record) the file joins the main window's upload queue (the count
-// unused); otherwise the panel file's expression is sent.
-void OrderAddFrontpanelFile(const GlobalSettingsRecord& settings, const wxString& file, std::int32_t count);
+// contains illegal \" (double quote)". In web-shop mode (of the session's
+// settings record) the file joins the upload queue of the session's host
+// window (the count unused); otherwise the panel file's expression is sent.
+void OrderAddFrontpanelFile(const DesignerScriptSession& session, const wxString& file, std::int32_t count);
 // A count below 1: "OrderAddItem(): cnt is < 1"; else the article's
 // expression is sent (also in web-shop mode).
 void OrderAddItem(const GlobalSettingsRecord& settings, const wxString& article, std::int32_t count);
@@ -57,8 +61,8 @@ void OrderAddItemWithLength(const GlobalSettingsRecord& settings, const wxString
                             double length);
 // The remark's expression sent; no checks.
 void OrderSetRemark(const GlobalSettingsRecord& settings, const wxString& remark);
-// In web-shop mode (of the program's settings record) with files queued:
-// the upload of the batch begins (the progress window opens with the first
-// file's line, then the web-shop client takes one step). Nothing otherwise;
-// throws nothing.
-void OrderProcessQueue(const GlobalSettingsRecord& settings);
+// In web-shop mode (of the session's settings record) with files queued in
+// the web-shop client of the session's host window: the upload of the batch
+// begins (the progress window opens with the first file's line, then the
+// web-shop client takes one step). Nothing otherwise; throws nothing.
+void OrderProcessQueue(const DesignerScriptSession& session);

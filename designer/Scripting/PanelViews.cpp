@@ -4,9 +4,8 @@
 
 #include "Panel/Platte.h"
 
-const Halvorn::PWCore::Platte* RefreshAllPanelViews()
+const Halvorn::PWCore::Platte* RefreshAllPanelViews(const ScriptHostWindow& window)
 {
-    const ScriptHostWindow& window = GetScriptHostWindow();
     if (!window.Canvases)
         return nullptr;
     const Halvorn::PWCore::Platte* checked = nullptr;

@@ -1,12 +1,10 @@
 // What the scripting windows need of the program around them. ScriptHost is
 // one open document canvas: the canvas at the top of the program implements
-// it. The main window installs the rest (ScriptHostWindow): its window and
-// icon, the open canvases in the order of their creation, the active one,
-// the error pane, the page titles, new pages, the command states, the
-// script editors' focus, the web-shop client and the program's script
-// session (its engine, the current script panel with its document name and
-// the canvas that shows it, the hooks the program installs), which the
-// program's context owns and hands to the main window.
+// it. The main window gives the rest (ScriptHostWindow) to the script
+// session it is handed (DesignerScriptSession.h): its window and icon, the
+// open canvases in the order of their creation, the active one, the error
+// pane, the page titles, new pages, the command states, the script editors'
+// focus and the web-shop client.
 #pragma once
 
 #include "Geometry/Point.h"
@@ -22,10 +20,6 @@ class wxWindow;
 
 namespace Halvorn {
 class WebshopAccess;
-}
-
-namespace Scripting {
-class ScriptSession;
 }
 
 namespace Halvorn::PWCore {
@@ -59,8 +53,9 @@ public:
     virtual bool SaveBeforeOrder() = 0;
 };
 
-// The main window's part, installed by the main window; every member may be
-// empty (no main window), which counts as no canvases and does nothing.
+// The main window's part, which the main window sets on its script session;
+// every member may be empty (no main window), which counts as no canvases
+// and does nothing.
 struct ScriptHostWindow {
     // The main window.
     std::function<wxWindow*()> Window;
@@ -93,35 +88,4 @@ struct ScriptHostWindow {
     std::function<void(bool acceleratorsWanted)> SetScriptEditorFocus;
     // The main window's web-shop client; null without a main window.
     std::function<Halvorn::WebshopAccess*()> Webshop;
-    // The program's script session: the engine that the script windows and
-    // the tool server run their scripts in (one engine on the user-interface
-    // thread, so that they see one current panel and never run at once), the
-    // current script panel and the hooks; null for none.
-    std::function<Scripting::ScriptSession*()> Session;
 };
-
-// Installs the main window's part (an empty one removes it).
-void InstallScriptHostWindow(ScriptHostWindow window);
-// The installed part.
-const ScriptHostWindow& GetScriptHostWindow();
-// The installed part's script session; null without one.
-Scripting::ScriptSession* HostScriptSession();
-
-// Makes the panel, shown by the canvas (null for none), the current script
-// panel of the host's session under the document name: a null panel clears
-// it; while a script runs with the current panel (busy) only that one takes
-// the name; otherwise a new handle (Halvorn::Scripting::FrontpanelExt) of
-// the panel and canvas replaces it. Nothing without a session.
-void SetScriptFrontpanel(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& documentName,
-                         ScriptHost* canvas);
-// The current script panel of the host's session; empty before the first
-// canvas and without a session.
-std::shared_ptr<Halvorn::PWCore::Platte> ScriptFrontpanel();
-// Its document name; empty for none.
-wxString ScriptFrontpanelName();
-// The canvas of the current script panel; null for a panel no canvas set
-// and once that canvas is gone.
-ScriptHost* ScriptFrontpanelCanvas();
-// Forgets the canvas when it is the current script panel's (the panel and
-// its name stay, a script may still hold the panel).
-void ForgetScriptCanvas(const ScriptHost* canvas);

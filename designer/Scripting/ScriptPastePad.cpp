@@ -1,9 +1,7 @@
 #include "Scripting/ScriptPastePad.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/PanelViews.h"
-#include "Scripting/ScriptEditorFocus.h"
-#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
@@ -40,8 +38,9 @@ void ReportUnreadable(const wxString& path)
 
 } // namespace
 
-ScriptPastePad::ScriptPastePad(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                               const wxSize& size, long style)
+ScriptPastePad::ScriptPastePad(DesignerScriptSession* session, wxWindow* parent, wxWindowID id, const wxString& title,
+                               const wxPoint& pos, const wxSize& size, long style)
+    : session_(session)
 {
     Create(parent, id, title, pos, size, style);
 }
@@ -88,13 +87,15 @@ void ScriptPastePad::CreateControls()
     start_->SetDefault();
     input_->SetFocus();
 
-    // While the script pane has the focus its keys are its own.
-    input_->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& event) {
-        ReportScriptEditorFocus(false);
+    // While the script pane has the focus its keys are its own. The pane
+    // may lose the focus while the pad is destroyed: the handlers hold the
+    // session, not the pad.
+    input_->Bind(wxEVT_SET_FOCUS, [session = session_](wxFocusEvent& event) {
+        ReportScriptEditorFocus(session, false);
         event.Skip();
     });
-    input_->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& event) {
-        ReportScriptEditorFocus(true);
+    input_->Bind(wxEVT_KILL_FOCUS, [session = session_](wxFocusEvent& event) {
+        ReportScriptEditorFocus(session, true);
         event.Skip();
     });
     Bind(wxEVT_BUTTON, &ScriptPastePad::OnStartClick, this, wxID_OK);
@@ -126,8 +127,8 @@ void ScriptPastePad::AppendError(const wxString& text)
 
 void ScriptPastePad::RunScript(const wxString& text)
 {
-    // The script host's session; without one nothing runs.
-    Scripting::ScriptSession* const session = HostScriptSession();
+    // The pad's session; without one nothing runs.
+    DesignerScriptSession* const session = session_;
     if (session == nullptr)
         return;
     if (running_ || session->IsScriptRunning()) {
@@ -142,7 +143,7 @@ void ScriptPastePad::RunScript(const wxString& text)
     running_ = true;
     start_->SetLabel(_("Stop!"));
     const wxString name = "(PastePad)";
-    ScriptRunUndo undo;
+    ScriptRunUndo undo(*session);
     const Scripting::ScriptRunResult result = Scripting::RunScriptText(
         *session, source, _(wxString::FromUTF8("\n[Rückgabewert: %s]")), &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
@@ -161,7 +162,7 @@ void ScriptPastePad::RunScript(const wxString& text)
             input_->SetFocus();
         }
     }
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(session->HostWindow());
     Raise();
     start_->SetLabel(_("&Start!"));
     running_ = false;
@@ -173,8 +174,7 @@ void ScriptPastePad::RunScript(const wxString& text)
 
 void ScriptPastePad::EvalFile(const wxString& path)
 {
-    if (const Scripting::ScriptSession* session = HostScriptSession();
-        running_ || (session != nullptr && session->IsScriptRunning())) {
+    if (running_ || (session_ != nullptr && session_->IsScriptRunning())) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -189,8 +189,8 @@ void ScriptPastePad::EvalFile(const wxString& path)
 void ScriptPastePad::OnStartClick(wxCommandEvent&)
 {
     if (running_) {
-        if (Scripting::ScriptSession* session = HostScriptSession())
-            session->RequestStop(true);
+        if (session_ != nullptr)
+            session_->RequestStop(true);
     } else {
         RunScript(wxString());
     }
@@ -207,7 +207,7 @@ void ScriptPastePad::OnActivate(wxActivateEvent& event)
     // Only on becoming active: the script pane's losing the focus gives the
     // plain keys back.
     if (event.GetActive())
-        ReportScriptEditorFocus(false);
+        ReportScriptEditorFocus(session_, false);
     event.Skip();
 }
 

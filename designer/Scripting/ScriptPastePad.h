@@ -9,14 +9,18 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+class DesignerScriptSession;
 class wxActivateEvent;
 class wxButton;
 
 class ScriptPastePad : public wxFrame {
 public:
-    // The pad with its controls, centred over its parent, not yet shown.
-    ScriptPastePad(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
-                   long style);
+    // The pad with its controls, centred over its parent, not yet shown,
+    // running its scripts in the session (which must outlive the pad; null:
+    // nothing runs) and reporting its script pane's focus to the session's
+    // host window.
+    ScriptPastePad(DesignerScriptSession* session, wxWindow* parent, wxWindowID id, const wxString& title,
+                   const wxPoint& pos, const wxSize& size, long style);
     // Makes the frame (window name "frame"), its controls and its icon, and
     // centres it over the parent; true.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -60,6 +64,7 @@ private:
     void OnActivate(wxActivateEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
 
+    DesignerScriptSession* const session_;
     wxTextCtrl* input_ = nullptr;
     wxTextCtrl* output_ = nullptr;
     wxButton* start_ = nullptr;

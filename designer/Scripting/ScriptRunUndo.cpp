@@ -1,22 +1,20 @@
 #include "Scripting/ScriptRunUndo.h"
 
-#include "Scripting/Facade/ScriptSession.h"
-#include "Scripting/ScriptHost.h"
+#include "Scripting/DesignerScriptSession.h"
 
 #include "Panel/Platte.h"
 #include "Scripting/Facade/PanelUndo.h"
 
 #include <algorithm>
 
-ScriptRunUndo::ScriptRunUndo()
+ScriptRunUndo::ScriptRunUndo(const DesignerScriptSession& session) : session_(session)
 {
-    const ScriptHostWindow& window = GetScriptHostWindow();
+    const ScriptHostWindow& window = session.HostWindow();
     if (window.Canvases)
         for (ScriptHost* canvas : window.Canvases())
             Note(canvas->GetPanel());
-    if (const Scripting::ScriptSession* session = HostScriptSession();
-        session != nullptr && session->CurrentFrontpanel())
-        Note(session->CurrentFrontpanel()->panel);
+    if (session.CurrentFrontpanel())
+        Note(session.CurrentFrontpanel()->panel);
 }
 
 ScriptRunUndo::~ScriptRunUndo()
@@ -46,7 +44,7 @@ void ScriptRunUndo::Finish()
             folded.push_back(panel);
         }
     }
-    const ScriptHostWindow& window = GetScriptHostWindow();
+    const ScriptHostWindow& window = session_.HostWindow();
     if (!window.Canvases)
         return;
     for (ScriptHost* canvas : window.Canvases()) {

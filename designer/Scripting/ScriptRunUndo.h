@@ -12,11 +12,14 @@ namespace Halvorn::PWCore {
 class Platte;
 }
 
+class DesignerScriptSession;
+
 class ScriptRunUndo {
 public:
-    // Notes the undo counts of the panels a run can reach: the open
-    // documents' (GetScriptHostWindow) and the current script panel's.
-    ScriptRunUndo();
+    // Notes the undo counts of the panels a run in the session can reach:
+    // the open documents' of its host window and its current script
+    // panel's. The session must outlive the step.
+    explicit ScriptRunUndo(const DesignerScriptSession& session);
     // Finish, when it has not run.
     ~ScriptRunUndo();
     ScriptRunUndo(const ScriptRunUndo&) = delete;
@@ -35,6 +38,7 @@ private:
     };
     void Note(const std::shared_ptr<Halvorn::PWCore::Platte>& panel);
 
+    const DesignerScriptSession& session_;
     std::vector<Noted> noted_;
     bool finished_ = false;
 };

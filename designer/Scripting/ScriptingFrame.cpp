@@ -3,11 +3,9 @@
 // the window's small commands.
 #include "Scripting/ScriptingFrame.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptCollection.h"
 #include "Scripting/ScriptDialog.h"
-#include "Scripting/ScriptEditorFocus.h"
-#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptPastePad.h"
 #include "Scripting/ScriptingFrameIds.h"
 #include "dlgOther/Common/DialogHost.h"
@@ -104,15 +102,16 @@ constexpr wxChar32 ReloadArrow = 0x21BB;
 
 } // namespace
 
-ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings) : settings_(settings)
+ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScriptSession* session)
+    : settings_(settings), session_(session)
 {
     Init();
 }
 
-ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id,
-                               const wxString& title, const wxPoint& pos, const wxSize& size, long style,
+ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScriptSession* session, wxWindow* parent,
+                               wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size, long style,
                                const DialogHost* dialogs)
-    : settings_(settings), dialogs_(dialogs)
+    : settings_(settings), session_(session), dialogs_(dialogs)
 {
     Init();
     Create(parent, id, title, pos, size, style);
@@ -156,7 +155,8 @@ bool ScriptingFrame::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     return true;
 }
 
-void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings, const DialogHost* dialogs)
+void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings, DesignerScriptSession* session,
+                          const DialogHost* dialogs)
 {
     // A window closed a moment ago waits for its destruction: a new one
     // takes its place.
@@ -168,7 +168,7 @@ void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings
     // Where the last window was closed, when that is still on a display.
     const bool placed = closedSize.size.x > 0 && wxDisplay::GetFromPoint(closedSize.place) != wxNOT_FOUND;
     auto* frame = new ScriptingFrame(
-        settings, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
+        settings, session, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
         placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER, dialogs);
     // The window manager may put it where it likes: it is asked to move it
@@ -342,13 +342,15 @@ void ScriptingFrame::CreateControls()
 
     editor_->Bind(wxEVT_CHAR, &ScriptingFrame::OnEditorChar, this, Id::Editor);
     // While the editor or the console has the focus its keys are its own.
+    // They may lose the focus while the window is destroyed: the handlers
+    // hold the session, not the window.
     for (wxWindow* own : {static_cast<wxWindow*>(editor_), static_cast<wxWindow*>(console_)}) {
-        own->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& event) {
-            ReportScriptEditorFocus(false);
+        own->Bind(wxEVT_SET_FOCUS, [session = session_](wxFocusEvent& event) {
+            ReportScriptEditorFocus(session, false);
             event.Skip();
         });
-        own->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent& event) {
-            ReportScriptEditorFocus(true);
+        own->Bind(wxEVT_KILL_FOCUS, [session = session_](wxFocusEvent& event) {
+            ReportScriptEditorFocus(session, true);
             event.Skip();
         });
     }
@@ -357,8 +359,8 @@ void ScriptingFrame::CreateControls()
     console_->Bind(wxEVT_KEY_DOWN, &ScriptingFrame::OnConsoleKeyDown, this, Id::Console);
     editorSplitter_->SetSashGravity(0.8);
     outputSplitter_->SetSashGravity(0.6);
-    if (Scripting::ScriptSession* session = HostScriptSession())
-        AppendInfo(Scripting::GetEngineVersion(*session));
+    if (session_ != nullptr)
+        AppendInfo(Scripting::GetEngineVersion(*session_));
     WritePrompt();
     ReloadScriptList();
     reloadButton_->SetLabel(wxString(wxUniChar(ReloadArrow)));
@@ -435,9 +437,9 @@ void ScriptingFrame::OnButtonPastePadClick(wxCommandEvent&)
         pad->Raise();
         return;
     }
-    auto* pad = new ScriptPastePad(GetParent(), WinId::PastePad, ScriptUiText("Scripting PastePad (Platewright)"),
-                                   wxDefaultPosition, wxSize(800, 600),
-                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    auto* pad = new ScriptPastePad(session_, GetParent(), WinId::PastePad,
+                                   ScriptUiText("Scripting PastePad (Platewright)"), wxDefaultPosition,
+                                   wxSize(800, 600), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     pad->Show();
 }
 
@@ -478,13 +480,13 @@ void ScriptingFrame::OnConsoleContextMenu(wxContextMenuEvent& event)
 void ScriptingFrame::OnSetFocus(wxFocusEvent& event)
 {
     CheckExternalChange();
-    ReportScriptEditorFocus(false);
+    ReportScriptEditorFocus(session_, false);
     event.Skip();
 }
 
 void ScriptingFrame::OnKillFocus(wxFocusEvent& event)
 {
-    ReportScriptEditorFocus(true);
+    ReportScriptEditorFocus(session_, true);
     event.Skip();
 }
 
@@ -492,7 +494,7 @@ void ScriptingFrame::OnActivate(wxActivateEvent& event)
 {
     if (!IsBeingDeleted()) {
         CheckExternalChange();
-        ReportScriptEditorFocus(false);
+        ReportScriptEditorFocus(session_, false);
     }
     event.Skip();
 }
@@ -505,7 +507,7 @@ void ScriptingFrame::OnCloseWindow(wxCloseEvent& event)
         event.Veto();
         return;
     }
-    ReportScriptEditorFocus(true);
+    ReportScriptEditorFocus(session_, true);
     if (AskSaveChanges()) {
         if (!IsMaximized() && !IsIconized())
             closedSize = {GetSize(), editorSplitter_->IsShown(), GetPosition()};

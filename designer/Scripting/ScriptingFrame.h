@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/treebase.h>
 
+class DesignerScriptSession;
 class DialogHost;
 struct GlobalSettingsRecord;
 class wxBoxSizer;
@@ -40,15 +41,19 @@ bool CompareScriptEntries(const wxFileName& a, const wxFileName& b);
 class ScriptingFrame : public wxFrame {
 public:
     // Members only, on the program's settings record (which must outlive
-    // the window: its script folders, language and administrator mode);
-    // Create must follow.
-    explicit ScriptingFrame(const GlobalSettingsRecord& settings);
-    // The window with its controls on the program's settings record,
-    // centred over its parent, not yet shown. Its help button opens the help
-    // of the dialogs' host (which must outlive the window; null: no help).
-    ScriptingFrame(const GlobalSettingsRecord& settings, wxWindow* parent, wxWindowID id, const wxString& title,
-                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(900, 700),
-                   long style = wxDEFAULT_FRAME_STYLE, const DialogHost* dialogs = nullptr);
+    // the window: its script folders, language and administrator mode),
+    // running its scripts in the session (which must outlive the window;
+    // null: nothing runs), whose host window its editors report their focus
+    // to; Create must follow.
+    ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScriptSession* session);
+    // The window with its controls on the program's settings record and the
+    // session, centred over its parent, not yet shown. Its help button opens
+    // the help of the dialogs' host (which must outlive the window; null: no
+    // help).
+    ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScriptSession* session, wxWindow* parent,
+                   wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxSize(900, 700), long style = wxDEFAULT_FRAME_STYLE,
+                   const DialogHost* dialogs = nullptr);
     // Ends the window's registration as the parent of script dialogs when
     // it still names this window.
     ~ScriptingFrame() override;
@@ -58,8 +63,10 @@ public:
     // 700), shows it, lets pending events happen once and switches it to
     // the compact view, at the size the last window closed had (never below
     // the least that shows its title and controls). A new one is made on
-    // the program's settings record and the dialogs' host (null: no help).
-    static void Open(wxWindow* parent, const GlobalSettingsRecord& settings, const DialogHost* dialogs = nullptr);
+    // the program's settings record, the session and the dialogs' host
+    // (null: no help).
+    static void Open(wxWindow* parent, const GlobalSettingsRecord& settings, DesignerScriptSession* session,
+                     const DialogHost* dialogs = nullptr);
 
     // The frame (window name "frame"), its controls, the icon, centred over
     // its parent, the sashes at 230, 50 and 50; true.
@@ -171,6 +178,7 @@ public:
 
 private:
     const GlobalSettingsRecord& settings_;
+    DesignerScriptSession* const session_;
     const DialogHost* dialogs_ = nullptr;
 
     void Init();

@@ -3,10 +3,9 @@
 // history.
 #include "Scripting/ScriptingFrame.h"
 
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptCollection.h"
-#include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
@@ -66,10 +65,9 @@ int HeldLines(wxTextCtrl& pane)
     return lines > 0 && pane.GetValue().EndsWith("\n") ? lines - 1 : lines;
 }
 
-// Whether a script runs in the script host's session.
-bool SessionRuns()
+// Whether a script runs in the session.
+bool SessionRuns(const DesignerScriptSession* session)
 {
-    const Scripting::ScriptSession* session = HostScriptSession();
     return session != nullptr && session->IsScriptRunning();
 }
 
@@ -126,8 +124,8 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
 {
     if (text.empty())
         return true;
-    // The script host's session; without one nothing runs.
-    Scripting::ScriptSession* const session = HostScriptSession();
+    // The window's session; without one nothing runs.
+    DesignerScriptSession* const session = session_;
     if (session == nullptr)
         return false;
     if (running_ || session->IsScriptRunning()) {
@@ -140,7 +138,7 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
     running_ = true;
     startButton_->SetLabel(ScriptUiText("Stop!"));
     PaintStartButton();
-    ScriptRunUndo undo;
+    ScriptRunUndo undo(*session);
     const Scripting::ScriptRunResult result = Scripting::RunScriptText(
         *session, text, ScriptUiText("\n[Rückgabewert: %s]"), &name, this, Scripting::ResultShown::Telling);
     undo.Finish();
@@ -161,7 +159,7 @@ bool ScriptingFrame::RunScript(const wxString& text, const wxString& name)
             editor_->SetFocus();
         }
     }
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(session->HostWindow());
     Raise();
     if (closeRequested_) {
         closeRequested_ = false;
@@ -174,7 +172,7 @@ void ScriptingFrame::RunSelectedScript()
 {
     if (!m_currentScript.IsOk())
         return;
-    if (running_ || SessionRuns()) {
+    if (running_ || SessionRuns(session_)) {
         AppendError(AlreadyRunning());
         return;
     }
@@ -199,8 +197,8 @@ void ScriptingFrame::OnButtonStartClick(wxCommandEvent&)
         RunSelectedScript();
         return;
     }
-    if (Scripting::ScriptSession* session = HostScriptSession())
-        session->RequestStop(true);
+    if (session_ != nullptr)
+        session_->RequestStop(true);
     stopped_ = true;
     running_ = false;
     ShowIdleButton();
@@ -251,7 +249,7 @@ void ScriptingFrame::HistoryNext()
 void ScriptingFrame::RunConsoleInput()
 {
     // Nothing runs inside a run; the input stays for later.
-    if (running_ || SessionRuns()) {
+    if (running_ || SessionRuns(session_)) {
         AppendError(AlreadyRunning());
         return;
     }

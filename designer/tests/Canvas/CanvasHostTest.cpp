@@ -1,9 +1,13 @@
 // Two canvases, each made with a host of its own: what each asks of the
-// window around it reaches its own host and never the other's.
+// window around it reaches its own host and never the other's, the script
+// session whose current panel it sets among it.
 #include "Support/CanvasWindow.h"
 
 #include "Canvas/CanvasHost.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "View3D/ExportDialogList.h"
+
+#include "TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +20,11 @@ using namespace CanvasTest;
 namespace {
 
 // A host that notes what its canvases report: the active canvas, the page
-// steps, the status hints and the command state refreshes.
+// steps, the status hints and the command state refreshes; with a script
+// session of its own.
 class RecordingHost : public CanvasHost {
 public:
+    std::shared_ptr<DesignerScriptSession> session = std::make_shared<DesignerScriptSession>(PanelTest::TestSettings());
     hvnCanvasPlatte* active = nullptr;
     int nextPages = 0;
     int previousPages = 0;
@@ -58,6 +64,7 @@ public:
     void OpenOrderPosition(int, int, int) override {}
     void OpenPositionByKey(int) override {}
     void ImportFreeContour(const Halvorn::Point<long, 3u>&) override {}
+    std::shared_ptr<DesignerScriptSession> GetScriptSession() const override { return session; }
 
 private:
     wxWindow window_;
@@ -121,6 +128,43 @@ TEST(CanvasHost, ACanvasOfNoHostReportsToNoneWhileAnotherHasOne)
     alone.Canvas().StartMeasureMode();
     EXPECT_EQ(host.nextPages, 0);
     EXPECT_TRUE(host.hint.empty());
+}
+
+// Each canvas makes its panel, under its document's name, the current script
+// panel of its own host's session; one that goes leaves no pointer to it
+// there, and its view's end lets go of the panel, in that session alone.
+TEST(CanvasHost, EachCanvasSetsTheScriptPanelOfItsHostsSessionOnly)
+{
+    RecordingHost first;
+    RecordingHost second;
+    const auto firstPanel = MakePanel({{20000, 10000}});
+    CanvasWindow a(firstPanel, "/tmp/front.plw", &first);
+    std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> secondView;
+    const auto secondPanel = MakePanel({});
+    {
+        CanvasWindow b(secondPanel, "/tmp/back.plw", &second);
+        secondView = b.Canvas().GetView();
+        EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
+        EXPECT_EQ(first.session->ScriptFrontpanelName(), "front");
+        EXPECT_EQ(first.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&a.Canvas()));
+        EXPECT_EQ(second.session->ScriptFrontpanel(), secondPanel);
+        EXPECT_EQ(second.session->ScriptFrontpanelName(), "back");
+        EXPECT_EQ(second.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&b.Canvas()));
+        // The focus makes it current again, in its own session.
+        second.session->ClearCurrentFrontpanel();
+        wxFocusEvent focus(wxEVT_SET_FOCUS, b.Canvas().GetId());
+        focus.SetEventObject(&b.Canvas());
+        b.Canvas().GetEventHandler()->ProcessEvent(focus);
+        EXPECT_EQ(second.session->ScriptFrontpanel(), secondPanel);
+        EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
+    }
+    // The view still shows the panel: it stays, without the canvas.
+    EXPECT_EQ(second.session->ScriptFrontpanelCanvas(), nullptr);
+    EXPECT_EQ(second.session->ScriptFrontpanel(), secondPanel);
+    secondView.reset();
+    EXPECT_EQ(second.session->ScriptFrontpanel(), nullptr);
+    EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
+    EXPECT_EQ(first.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&a.Canvas()));
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 // snapping. Pictures of grips and move feedback go to the screenshots.
 #include "Support/CanvasWindow.h"
 
-#include "Scripting/ScriptHost.h"
 #include "Support/DialogAnswer.h"
 
 #include "Display/CacheRefreshEvent.h"
@@ -340,7 +339,6 @@ TEST(CanvasOverlay, CanvasRegistersItsDisplayAndNamesTheScriptDocument)
         CanvasWindow window(panel, "/tmp/front.plw");
         view = window.Canvas().GetView();
         EXPECT_EQ(view->documentName, "front");
-        EXPECT_EQ(ScriptFrontpanelName(), "front");
         const auto& displays = view->Displays();
         EXPECT_NE(std::find_if(displays.begin(), displays.end(),
                                [&](const auto& entry) {

@@ -11,7 +11,6 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
-#include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 #include "dlgOther/Panes/PanelProperty.h"
 
@@ -231,8 +230,6 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         auto* pane =
             new hvnPanelProperty(host, &window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
         window.Canvas().UpdatePropertyPane(false);
-        EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
-        EXPECT_EQ(ScriptFrontpanel(), panel);
         EXPECT_EQ(PropertyPaneCanvas(), &window.Canvas());
         EXPECT_EQ(pane->ChangeHook, &PostPanelChanged);
         EXPECT_EQ(pane->Origin, Pt(1000, 2000));
@@ -241,10 +238,6 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         PostPanelChanged();
         CanvasWindow::Settle();
     }
-    EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
-    // The document's view went with its canvas, and with it the current
-    // script panel; the next canvas to get the focus sets it again.
-    EXPECT_EQ(ScriptFrontpanel(), nullptr);
     EXPECT_EQ(PropertyPaneCanvas(), nullptr);
     // With no canvas left the hook queues nothing.
     PostPanelChanged();

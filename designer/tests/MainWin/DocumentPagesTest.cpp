@@ -9,7 +9,7 @@
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptingFrame.h"
 
@@ -271,8 +271,9 @@ TEST(DocumentPages, CancelInTheScriptManagersQuestionStopsTheQuitBeforeAnyPageCl
     ShownMainFrame frame(store);
     AddPage(*frame.get(), "first.plw", true);
     AddPage(*frame.get(), "second.plw", true);
-    auto* manager = new ScriptingFrame(PanelTest::TestSettings(), frame.get(), 10324, "Platewright Scripting",
-                                       wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+    auto* manager =
+        new ScriptingFrame(PanelTest::TestSettings(), frame->GetScriptSession().get(), frame.get(), 10324,
+                           "Platewright Scripting", wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
     manager->Show();
     std::filesystem::create_directories(scripts.scripts());
     const std::filesystem::path script = scripts.scripts() / "drill.pwjs";
@@ -333,14 +334,14 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     EXPECT_EQ(TabTexts(*frame.get()), std::vector<std::string>{"a.plw"});
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b [a.plw]");
     // The scripts see the page's panel.
-    ASSERT_NE(HostScriptSession(), nullptr);
+    ASSERT_NE(frame->GetScriptSession(), nullptr);
     ASSERT_NE(frame->ActiveCanvas(), nullptr);
-    SetScriptFrontpanel(frame->ActiveCanvas()->GetPanel(), "a", nullptr);
-    ASSERT_TRUE(HostScriptSession()->CurrentFrontpanel());
+    frame->GetScriptSession()->SetScriptFrontpanel(frame->ActiveCanvas()->GetPanel(), "a", nullptr);
+    ASSERT_TRUE(frame->GetScriptSession()->CurrentFrontpanel());
     SendCommand(*frame.get(), wxID_CLOSE);
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
     // The last view's end let go of the panel the scripts saw.
-    EXPECT_FALSE(HostScriptSession()->CurrentFrontpanel());
+    EXPECT_FALSE(frame->GetScriptSession()->CurrentFrontpanel());
     EXPECT_EQ(frame->GetTitle(), "Platewright 6.6.2 b");
     EXPECT_EQ(frame->GetPropertyPane()->Panel, nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());

@@ -23,7 +23,7 @@
 #include "Support/Goof.h"
 
 #include "LogRecorder.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 

@@ -30,7 +30,7 @@
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 
@@ -78,7 +78,7 @@ public:
         PanelTest::TestSettings().AppScriptPath = formerScripts_;
     }
     ScriptEngineRunning(const ScriptEngineRunning&) = delete;
-    static Scripting::ScriptSession& Session() { return *wxGetApp().GetContext().scriptSession; }
+    static DesignerScriptSession& Session() { return *wxGetApp().GetContext().scriptSession; }
     ScriptEngineRunning& operator=(const ScriptEngineRunning&) = delete;
 
 private:

@@ -62,8 +62,8 @@ TEST(PanesAndView, AScriptEditorWithTheFocusTakesThePlainKeysOffTheLabels)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     const ShownMainFrame frame(store);
-    auto* pad = new ScriptPastePad(frame.get(), WinId::PastePad, "pad", wxDefaultPosition, wxSize(400, 300),
-                                   wxDEFAULT_FRAME_STYLE);
+    auto* pad = new ScriptPastePad(frame->GetScriptSession().get(), frame.get(), WinId::PastePad, "pad",
+                                   wxDefaultPosition, wxSize(400, 300), wxDEFAULT_FRAME_STYLE);
     ASSERT_EQ(frame->GetMenuBar()->GetLabel(Cmd::InsertTextEngraving), "&Textgravur\tT");
     wxFocusEvent gained(wxEVT_SET_FOCUS, pad->GetEditor()->GetId());
     gained.SetEventObject(pad->GetEditor());

@@ -1,13 +1,14 @@
-// The main window's part of the script host: each slot does what the main
-// window itself does, and gives nothing once there is no main window but
-// the script session, which outlives it.
+// The main window's part of the script host, which it sets on its script
+// session: each slot does what the main window itself does, and gives
+// nothing once there is no main window, whose session then has none.
 #include "Support/Documents.h"
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
 #include "Canvas/OpenCanvasList.h"
 
-#include "Scripting/ScriptHost.h"
+#include "MainWin/MainScriptHost.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "dlgOther/Common/CommandIds.h"
 
 #include "Support/Goof.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/aui/auibook.h>
@@ -60,7 +62,8 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
     hvnCanvasPlatte* first = AddPage(main, "Erste.plw", false);
     hvnCanvasPlatte* second = AddPage(main, "Zweite.plw", false);
     TestSupport::Settle();
-    const ScriptHostWindow& host = GetScriptHostWindow();
+    ASSERT_NE(main.GetScriptSession(), nullptr);
+    const ScriptHostWindow& host = main.GetScriptSession()->HostWindow();
 
     const struct {
         const char* slot;
@@ -83,11 +86,6 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
              EXPECT_EQ(host.Canvases(), (std::vector<ScriptHost*>{first, second}));
          }},
         {"ActiveCanvas", [&] { EXPECT_EQ(host.ActiveCanvas(), static_cast<ScriptHost*>(main.ActiveCanvas())); }},
-        {"Session",
-         [&] {
-             ASSERT_NE(main.GetScriptSession(), nullptr);
-             EXPECT_EQ(host.Session(), main.GetScriptSession().get());
-         }},
         {"UpdateErrorPane",
          [&] {
              main.GetAuiManager().GetPane("ErrorListCtrl").Show();
@@ -155,13 +153,18 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
     const TestSettingsStore store;
     const AdminLevel admin(0);
     wxWeakRef<MainFrame> gone;
+    ScriptHostWindow host;
     {
         const ShownMainFrame frame(store);
         gone = frame.get();
+        host = MainScriptHost(*frame.get());
         AddPage(*frame.get(), "Erste.plw", false);
+        EXPECT_TRUE(wxGetApp().GetContext().scriptSession->HostWindow().Window);
     }
     ASSERT_FALSE(gone);
-    const ScriptHostWindow& host = GetScriptHostWindow();
+    // The session the window was handed outlives it and keeps nothing of it.
+    EXPECT_FALSE(wxGetApp().GetContext().scriptSession->HostWindow().Window);
+    EXPECT_FALSE(wxGetApp().GetContext().scriptSession->HostWindow().Canvases);
     EXPECT_EQ(host.Window(), nullptr);
     EXPECT_FALSE(host.Icon().IsOk());
     EXPECT_TRUE(host.Canvases().empty());
@@ -169,9 +172,26 @@ TEST(ScriptHostWindow, WithoutAMainWindowTheSlotsGiveNothing)
     EXPECT_EQ(host.PageTitle(nullptr), "");
     EXPECT_EQ(host.AddCanvasPage("Skript.plw", true, PanelWithHoles({})), nullptr);
     EXPECT_EQ(host.Webshop(), nullptr);
-    EXPECT_EQ(host.Session(), wxGetApp().GetContext().scriptSession.get());
     host.UpdateErrorPane(nullptr);
     host.UpdatePageTitle(nullptr);
     host.UpdateCommandStates();
     host.SetScriptEditorFocus(false);
+}
+
+// A session handed in place of the one before takes the window's part; the
+// one before keeps none of it.
+TEST(ScriptHostWindow, ASessionHandedInPlaceOfAnotherTakesTheWindowsPart)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame(store);
+    const std::shared_ptr<DesignerScriptSession> before = frame->GetScriptSession();
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before->HostWindow().Window);
+    const auto own = std::make_shared<DesignerScriptSession>(PanelTest::TestSettings());
+    frame->UseScriptSession(own);
+    EXPECT_EQ(frame->GetScriptSession(), own);
+    EXPECT_FALSE(before->HostWindow().Window);
+    ASSERT_TRUE(own->HostWindow().Window);
+    EXPECT_EQ(own->HostWindow().Window(), frame.get());
 }

@@ -611,10 +611,10 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
     const TestServer server;
     const CurrentPanel current;
     PanelCanvas canvas(current.panel);
-    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
+    ScriptHostWindow window;
     std::atomic<ScriptHost*> active = &canvas;
     window.ActiveCanvas = [&active] { return active.load(); };
-    InstallScriptHostWindow(window);
+    ScriptTest::DesignSession().SetHostWindow(window);
     // White printed over an underprint of white: the coloured outline
     // advises nothing.
     Halvorn::PWCore::Border* outline = current.panel->GetBorder();
@@ -638,7 +638,7 @@ TEST(McpElementTools, DiagnosticsInTheRepliesOverTheSocket)
         active = nullptr;
         without = client.Ask(ToolCall(6, "add_drill_hole", R"({"x":30,"y":10,"diameter":3})")).value_or("");
     });
-    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
+    ScriptTest::DesignSession().SetHostWindow({});
     EXPECT_EQ(text(inside).find("diagnostics"), std::string::npos) << inside;
     EXPECT_EQ(text(inside).rfind("{\"success\":true,\"created\":{\"type\":\"DrillHole\"", 0), 0u) << inside;
     // The hole across the panel's edge, its centre outside, is too close to

@@ -43,7 +43,7 @@ CallResult RunHere(const std::string& script, Scripting::MCP::RunKind kind = Scr
     auto result = promise->get_future();
     // The keys of the tests' one tool server.
     static Scripting::MCP::DiagnosticKeySet keys;
-    Scripting::MCP::RunJsOnUiThread(script, promise, keys, kind);
+    Scripting::MCP::RunJsOnUiThread(&ScriptTest::DesignSession(), script, promise, keys, kind);
     return result.get();
 }
 
@@ -121,10 +121,10 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
 {
     wxFrame frame(nullptr, wxID_ANY, "mcp");
     auto* canvas = new CountingCanvas(&frame);
-    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
+    ScriptHostWindow window;
     window.Canvases = [canvas] { return std::vector<ScriptHost*>{canvas}; };
     window.ActiveCanvas = [canvas] { return canvas; };
-    InstallScriptHostWindow(window);
+    ScriptTest::DesignSession().SetHostWindow(window);
     using Scripting::MCP::RunKind;
     const struct {
         std::string script;
@@ -142,7 +142,7 @@ TEST(McpRunnerTest, RunsRefreshTheWindowsButACompileErrorDoesNot)
         EXPECT_EQ(canvas->refreshes, c.refreshes) << c.script;
         EXPECT_EQ(canvas->focusEvents, c.refreshes) << c.script;
     }
-    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
+    ScriptTest::DesignSession().SetHostWindow({});
 }
 
 TEST(McpRunnerTest, ComposedErrorTexts)

@@ -702,7 +702,7 @@ TEST(McpServerLifeTest, ADisabledServerStartsNothing)
     off.enabled = false;
     off.port = 0;
     off.folder = folder.Slashed();
-    const Scripting::MCP::ToolServer server(off, PanelTest::TestSettings());
+    const Scripting::MCP::ToolServer server(off, PanelTest::TestSettings(), {});
     EXPECT_FALSE(server.Started());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(fs::exists(folder.Path() / "mcp_port"));
@@ -797,7 +797,8 @@ TEST(McpServerLifeTest, AnEndSignalRemovesTheFilesOfTheServerThatRegisteredLastT
                 Scripting::MCP::McpServerOptions options;
                 options.port = 0;
                 options.folder = folder.string() + "/";
-                servers.push_back(std::make_unique<Scripting::MCP::ToolServer>(options, PanelTest::TestSettings()));
+                servers.push_back(std::make_unique<Scripting::MCP::ToolServer>(options, PanelTest::TestSettings(),
+                                                                               Scripting::MCP::RunnerSession()));
                 if (!WaitFor([&folder] { return !ReadText(folder / "mcp_port").empty(); }))
                     std::exit(1);
             }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Scripting/McpServer.h"
+#include "TestScriptSession.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ public:
         options.messageTimeLimit = messageTimeLimit;
         options.folder = folder_.Slashed();
         options.buildTools = std::move(catalogue);
-        server_ = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), PanelTest::TestSettings());
+        server_ = std::make_unique<Scripting::MCP::ToolServer>(std::move(options), PanelTest::TestSettings(),
+                                                               ScriptTest::SharedSession());
         if (waitForPort) {
             EXPECT_TRUE(WaitFor([this] { return !ReadText(PortFile()).empty(); })) << "no port file";
         }

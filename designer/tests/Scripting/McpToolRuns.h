@@ -10,6 +10,7 @@
 #include "Scripting/Tools/ToolScriptWrapper.h"
 #include "Scripting/Tools/ToolServerState.h"
 
+#include "TestScriptSession.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ inline Scripting::MCP::CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<Scripting::MCP::CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
+    Scripting::MCP::RunJsOnUiThread(&ScriptTest::DesignSession(), script, promise, ToolState().diagnosticKeys);
     return result.get();
 }
 

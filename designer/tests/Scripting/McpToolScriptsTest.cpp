@@ -44,7 +44,7 @@ CallResult RunHere(const std::string& script)
 {
     auto promise = std::make_shared<std::promise<CallResult>>();
     auto result = promise->get_future();
-    Scripting::MCP::RunJsOnUiThread(script, promise, ToolState().diagnosticKeys);
+    Scripting::MCP::RunJsOnUiThread(&ScriptTest::DesignSession(), script, promise, ToolState().diagnosticKeys);
     return result.get();
 }
 

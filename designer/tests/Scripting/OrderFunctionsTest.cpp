@@ -154,9 +154,9 @@ TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
 {
     Halvorn::WebshopAccess webshop(
         PanelTest::TestSettings(), [](std::int32_t, boost::any, boost::any) {}, boost::any());
-    ScriptHostWindow window = ScriptTest::SessionOnlyHost();
+    ScriptHostWindow window;
     window.Webshop = [&webshop] { return &webshop; };
-    InstallScriptHostWindow(window);
+    ScriptTest::DesignSession().SetHostWindow(window);
     const PanelTest::RecordedNotices notices;
     const Setting<bool> shopMode{PanelTest::TestSettings().UseWebshop, true};
     EXPECT_EQ(RunScript("OrderProcessQueue(); OrderAddFrontpanelFile('/p/a.plw', 5); OrderAddItem('X1', 1)"),
@@ -164,7 +164,7 @@ TEST_F(OrderFunctionsWithService, InWebShopModePanelFilesJoinTheQueue)
     EXPECT_TRUE(notices.calls.empty());
     ASSERT_EQ(webshop.Queue().size(), 1u);
     EXPECT_EQ(webshop.Queue().front().file.GetFullPath(), "/p/a.plw");
-    InstallScriptHostWindow(ScriptTest::SessionOnlyHost());
+    ScriptTest::DesignSession().SetHostWindow({});
     EXPECT_EQ(Received(), std::vector<Payload>{Sent(ArticleExpression("X1", 1).utf8_string())});
 }
 

@@ -2,7 +2,6 @@
 // (ScriptHost) around real panels.
 #include "Scripting/PanelViews.h"
 #include "Scripting/ScriptHost.h"
-#include "TestScriptSession.h"
 
 #include "Panel/Platte.h"
 
@@ -47,13 +46,13 @@ class Host {
 public:
     explicit Host(std::vector<ScriptHost*> canvases)
     {
-        ScriptHostWindow window = ScriptTest::SessionOnlyHost();
         window.Canvases = [canvases] { return canvases; };
         window.ActiveCanvas = [canvases] { return canvases.size() > 1 ? canvases[1] : nullptr; };
         window.UpdateErrorPane = [this](ScriptHost* canvas) { errorPanes.push_back(canvas); };
-        InstallScriptHostWindow(window);
     }
-    ~Host() { InstallScriptHostWindow(ScriptTest::SessionOnlyHost()); }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ScriptHostWindow window;
     std::vector<ScriptHost*> errorPanes;
 };
 
@@ -62,7 +61,7 @@ TEST(PanelViews, EveryCanvasIsRefreshedAndZoomedTheActiveOneFillsTheErrorPane)
     RecordingCanvas first(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     RecordingCanvas second(std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()));
     const Host host({&first, &second});
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(host.window);
     for (const RecordingCanvas* canvas : {&first, &second})
         EXPECT_EQ(canvas->calls, "refresh,pane(false),zoomToPanel,");
     EXPECT_EQ(host.errorPanes, std::vector<ScriptHost*>{&second});
@@ -84,7 +83,7 @@ TEST(PanelViews, TheActiveCanvasesElementsAreCheckedBeforeTheErrorPaneIsFilled)
     RecordingCanvas shown(shownPanel);
     const Host host({&behind, &shown});
     ASSERT_TRUE(shownElement->GetMessages(0).empty());
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(host.window);
     EXPECT_EQ(host.errorPanes, std::vector<ScriptHost*>{&shown});
     EXPECT_EQ(shownElement->GetMessages(0).size(), 1u);
     EXPECT_TRUE(behindElement->GetMessages(0).empty()) << "no pane shows it";
@@ -92,9 +91,9 @@ TEST(PanelViews, TheActiveCanvasesElementsAreCheckedBeforeTheErrorPaneIsFilled)
 
 TEST(PanelViews, WithoutCanvasesOrMainWindowNothingHappens)
 {
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(ScriptHostWindow());
     const Host host({});
-    RefreshAllPanelViews();
+    RefreshAllPanelViews(host.window);
     EXPECT_TRUE(host.errorPanes.empty());
 }
 

@@ -31,8 +31,9 @@ class PastePad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pad_ = new ScriptPastePad(nullptr, 10301, "Scripting PastePad (Platewright)", wxDefaultPosition,
-                                  wxSize(800, 600), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+        pad_ = new ScriptPastePad(&ScriptTest::DesignSession(), nullptr, 10301, "Scripting PastePad (Platewright)",
+                                  wxDefaultPosition, wxSize(800, 600),
+                                  wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
         pad_->Show();
         TestSupport::Settle();
     }
@@ -213,7 +214,8 @@ TEST_F(PastePad, ACloseRequestDuringARunClosesThePadAfterIt)
     TestSupport::Settle();
     // Closed and destroyed: a new pad for the fixture's end.
     EXPECT_EQ(wxWindow::FindWindowById(10301), nullptr);
-    pad_ = new ScriptPastePad(nullptr, 10301, "pad", wxDefaultPosition, wxSize(400, 300), wxCAPTION);
+    pad_ = new ScriptPastePad(&ScriptTest::DesignSession(), nullptr, 10301, "pad", wxDefaultPosition, wxSize(400, 300),
+                              wxCAPTION);
 }
 
 } // namespace

@@ -115,12 +115,12 @@ TEST_F(PaneOfTheShownPage, AfterAScriptsRunThePaneShowsTheShownPageAndAnEditChan
              auto promise = std::make_shared<std::promise<Scripting::MCP::CallResult>>();
              auto result = promise->get_future();
              Scripting::MCP::DiagnosticKeySet keys;
-             InEventLoop([&] { Scripting::MCP::RunJsOnUiThread(script, promise, keys); });
+             InEventLoop([&] { Scripting::MCP::RunJsOnUiThread(&ScriptTest::DesignSession(), script, promise, keys); });
              EXPECT_FALSE(result.get().isError);
          }},
     };
-    auto* pad = new ScriptPastePad(frame.get(), 10301, "pad", wxDefaultPosition, wxSize(500, 400),
-                                   wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
+    auto* pad = new ScriptPastePad(frame->GetScriptSession().get(), frame.get(), 10301, "pad", wxDefaultPosition,
+                                   wxSize(500, 400), wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
     pad->Show();
     const std::shared_ptr<Platte> shownPanel = shown->GetPanel();
     const std::shared_ptr<Platte> behindPanel = behind->GetPanel();
@@ -129,7 +129,7 @@ TEST_F(PaneOfTheShownPage, AfterAScriptsRunThePaneShowsTheShownPageAndAnEditChan
     ASSERT_NE(shownDiameter, "<no row>");
     int holesAdded = 0;
     for (const Run& run : runs) {
-        SetScriptFrontpanel(shownPanel, "shown", shown);
+        ScriptTest::DesignSession().SetScriptFrontpanel(shownPanel, "shown", shown);
         run.run("frontpanel.AddElement(new DrillHole('s', 2), 80, 40);", *pad);
         TestSupport::Settle();
         ++holesAdded;

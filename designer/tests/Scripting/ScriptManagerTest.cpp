@@ -20,6 +20,7 @@
 #include "WindowManager.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
+#include "TestScriptSession.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -139,8 +140,9 @@ protected:
     // A shown manager on the folders as they are now.
     void Open()
     {
-        frame_ = new ScriptingFrame(PanelTest::TestSettings(), nullptr, 10324, "Platewright Scripting",
-                                    wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+        frame_ =
+            new ScriptingFrame(PanelTest::TestSettings(), &ScriptTest::DesignSession(), nullptr, 10324,
+                               "Platewright Scripting", wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
         frame_->Show();
         TestSupport::Settle();
     }
@@ -196,7 +198,7 @@ protected:
 TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
 {
     fs::create_directories(folders_->User());
-    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
     SettleSize(frame_);
@@ -213,7 +215,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     EXPECT_EQ(frame_->FindWindow(Id::Reload)->GetLabel(), wxString(wxUniChar(0x21BB)));
     EXPECT_EQ(GetScriptDialogParent(), frame_);
 
-    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
     EXPECT_EQ(wxWindow::FindWindowById(10324), frame_);
     EXPECT_EQ(frame_->GetSize(), compact) << "raised, not changed";
 
@@ -237,7 +239,7 @@ TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
     fs::create_directories(folders_->User());
     std::vector<wxSize> sizes;
     for (int round = 0; round < 3; ++round) {
-        ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+        ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
         frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
         ASSERT_NE(frame_, nullptr);
         SettleSize(frame_);
@@ -278,7 +280,7 @@ TEST_F(ScriptManager, ClosedByTheCloseButtonUnderAWindowManagerItReopensWithItsS
     using TestSupport::WindowManager;
     fs::create_directories(folders_->User());
     const WindowManager manager;
-    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
     frame_ = FramedManager();
     ASSERT_NE(frame_, nullptr);
     const wxSize first = frame_->GetSize();
@@ -301,7 +303,7 @@ TEST_F(ScriptManager, ClosedByTheCloseButtonUnderAWindowManagerItReopensWithItsS
         WindowManager::ClickAt(WindowManager::TitleBarPoint(*frame_, 12));
         ASSERT_TRUE(WindowManager::WaitFor([] { return wxWindow::FindWindowById(10324) == nullptr; })) << "closed";
         frame_ = nullptr;
-        ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+        ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
         frame_ = FramedManager();
         ASSERT_NE(frame_, nullptr);
         EXPECT_EQ(frame_->GetSize(), kept);
@@ -560,7 +562,7 @@ TEST_F(ScriptManager, ALongDescriptionShowsFromItsStart)
         text += "// #de#: Zeile " + std::to_string(line) + " der Beschreibung\n";
     ScriptFolders::Write(folders_->User() / "long.pwjs", text);
     PanelTest::TestSettings().Language = 0;
-    ScriptingFrame::Open(nullptr, PanelTest::TestSettings());
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
     frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     ASSERT_NE(frame_, nullptr);
     SettleSize(frame_);

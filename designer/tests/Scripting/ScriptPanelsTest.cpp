@@ -41,7 +41,7 @@ struct ScriptPanels : testing::Test {
     std::shared_ptr<FrontpanelExt> NewHandle(const wxString& name) const
     {
         return std::dynamic_pointer_cast<FrontpanelExt>(
-            Halvorn::Scripting::CreateFrontpanelExtEx(PanelTest::TestSettings(), name, 2, 100, 50, 1, 1));
+            Halvorn::Scripting::CreateFrontpanelExtEx(ScriptTest::DesignSession(), name, 2, 100, 50, 1, 1));
     }
     hvnCanvasPlatte* Selected() const { return frame->GetSelectedCanvas(); }
 };
@@ -51,11 +51,11 @@ struct ScriptPanels : testing::Test {
 TEST(ScriptPanelHooks, MakeTheSessionsPanelsOnItsRecord)
 {
     GlobalSettingsRecord own = PanelTest::TestSettings();
-    Scripting::ScriptSession program(own);
+    DesignerScriptSession program(own);
     InstallScriptHooks(program);
     Scripting::ScriptSession plain(own);
     Scripting::InstallDefaultPanelHooks(plain);
-    for (Scripting::ScriptSession* session : {&program, &plain}) {
+    for (Scripting::ScriptSession* session : {static_cast<Scripting::ScriptSession*>(&program), &plain}) {
         const auto empty = session->Hooks().NewFrontpanel();
         const auto sized = session->Hooks().NewFrontpanelEx("sized", 2, 100, 50, 1, 1);
         ASSERT_TRUE(empty && empty->panel && sized && sized->panel);
@@ -71,7 +71,7 @@ TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
     const auto handle = NewHandle("Panel");
     ASSERT_TRUE(handle);
     EXPECT_EQ(handle->canvas, nullptr);
-    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), handle));
     TestSupport::Settle();
     hvnCanvasPlatte* page = Selected();
     ASSERT_NE(page, nullptr);
@@ -79,14 +79,14 @@ TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
     EXPECT_EQ(page->GetDisplayName(), "Panel-2.plw*");
     EXPECT_TRUE(page->IsUntitled());
     EXPECT_EQ(handle->canvas, static_cast<ScriptHost*>(page));
-    EXPECT_EQ(ScriptFrontpanel(), handle->panel);
-    EXPECT_EQ(ScriptFrontpanelName(), "Panel");
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanel(), handle->panel);
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanelName(), "Panel");
     // Shown once.
-    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(handle));
+    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), handle));
     EXPECT_EQ(frame->GetNotebook()->GetPageCount(), 3u);
 
     const auto unnamed = NewHandle("");
-    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(unnamed));
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), unnamed));
     EXPECT_EQ(unnamed->name, wxGetTranslation("Unbenannt"));
     EXPECT_EQ(Selected()->GetDisplayName(), wxGetTranslation("Unbenannt") + ".plw*");
 }
@@ -94,28 +94,28 @@ TEST_F(ScriptPanels, AScriptsPanelOpensUnderTheFirstFreeTitle)
 TEST_F(ScriptPanels, APlainHandleOpensOnceToo)
 {
     const auto plain = std::make_shared<Scripting::Frontpanel>(PanelTest::TestSettings(), "plain", 2, 100, 50, 1, 1);
-    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(plain));
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), plain));
     EXPECT_EQ(Selected()->GetPanel(), plain->panel);
-    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(plain));
+    EXPECT_FALSE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), plain));
 }
 
 TEST_F(ScriptPanels, WhileAScriptRunsFocusOnlyRenamesItsPanel)
 {
     hvnCanvasPlatte* first = AddPage(*frame.get(), "first.plw", false);
     hvnCanvasPlatte* second = AddPage(*frame.get(), "second.plw", false);
-    SetScriptFrontpanel(first->GetPanel(), "first", first);
+    ScriptTest::DesignSession().SetScriptFrontpanel(first->GetPanel(), "first", first);
     const std::shared_ptr<Scripting::Frontpanel> running = ScriptTest::Session().CurrentFrontpanel();
     running->busy = true;
-    SetScriptFrontpanel(second->GetPanel(), "second", second);
+    ScriptTest::DesignSession().SetScriptFrontpanel(second->GetPanel(), "second", second);
     EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel(), running);
-    EXPECT_EQ(ScriptFrontpanel(), first->GetPanel());
-    EXPECT_EQ(ScriptFrontpanelName(), "second");
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanel(), first->GetPanel());
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanelName(), "second");
     running->busy = false;
-    SetScriptFrontpanel(second->GetPanel(), "second", second);
+    ScriptTest::DesignSession().SetScriptFrontpanel(second->GetPanel(), "second", second);
     EXPECT_NE(ScriptTest::Session().CurrentFrontpanel(), running);
-    EXPECT_EQ(ScriptFrontpanel(), second->GetPanel());
-    EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(second));
-    SetScriptFrontpanel(nullptr, "none", nullptr);
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanel(), second->GetPanel());
+    EXPECT_EQ(ScriptTest::DesignSession().ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(second));
+    ScriptTest::DesignSession().SetScriptFrontpanel(nullptr, "none", nullptr);
     EXPECT_EQ(ScriptTest::Session().CurrentFrontpanel(), nullptr);
 }
 
@@ -137,7 +137,7 @@ TEST_F(ScriptPanels, AToolCallActsOnThePanelOfTheDocumentClickedLast)
         frame->GetNotebook()->SetSelection(static_cast<std::size_t>(frame->GetNotebook()->GetPageIndex(clicked)));
         TestSupport::Settle();
         TestSupport::ClickAt(clicked, wxPoint(clicked->GetClientSize().x / 3, clicked->GetClientSize().y / 4));
-        ASSERT_EQ(ScriptFrontpanel(), clicked->GetPanel()) << clicked->GetDisplayName();
+        ASSERT_EQ(ScriptTest::DesignSession().ScriptFrontpanel(), clicked->GetPanel()) << clicked->GetDisplayName();
         const Scripting::MCP::CallResult result = McpTest::RunHere(addHole);
         EXPECT_FALSE(result.isError) << result.text;
     }
@@ -148,7 +148,7 @@ TEST_F(ScriptPanels, AToolCallActsOnThePanelOfTheDocumentClickedLast)
 TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
 {
     const auto handle = NewHandle("shown");
-    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+    ASSERT_TRUE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), handle));
     handle->SetOrigin(10.5, -2.25);
     EXPECT_EQ(handle->panel->GetSettings().Origin, (Halvorn::Point<long, 3u>(10500, -2250)));
     handle->SetGrid(true);
@@ -164,7 +164,7 @@ TEST_F(ScriptPanels, OriginAndGridGoThroughALiveCanvasOnly)
     handle->SetOrigin(1, 2);
     EXPECT_EQ(handle->panel->GetSettings().Origin, (Halvorn::Point<long, 3u>(1000, 2000)));
     // And it may be shown again.
-    EXPECT_TRUE(Halvorn::Scripting::AddFrontpanel(handle));
+    EXPECT_TRUE(Halvorn::Scripting::AddFrontpanel(ScriptTest::DesignSession(), handle));
 }
 
 } // namespace
@@ -181,8 +181,10 @@ TEST_F(ScriptPanels, APanelIsOrderedAsTheFileOfItsDocument)
         handed.push_back(file.utf8_string() + " " + std::to_string(count));
     };
     hvnCanvasPlatte* page = AddPage(*frame.get(), "shown.plw", false);
-    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"), 2);
-    OrderAddFrontpanel(std::make_shared<Scripting::Frontpanel>(
+    OrderAddFrontpanel(ScriptTest::DesignSession(), std::make_shared<Scripting::Frontpanel>(page->GetPanel(), "shown"),
+                       2);
+    OrderAddFrontpanel(ScriptTest::DesignSession(),
+                       std::make_shared<Scripting::Frontpanel>(
                            std::make_shared<Halvorn::PWCore::Platte>(PanelTest::TestSettings()), "x"),
                        1);
     ScriptTest::Session().Hooks().OrderAddFrontpanelFile = previous;

@@ -101,8 +101,9 @@ TEST(ScriptRunUndo, OneStrgZTakesBackTheWholeRunAlsoOfAFailedOne)
         const std::string undoBefore = UndoItem(*frame.get());
         ASSERT_NE(undoBefore, "(off)");
 
-        auto* manager = new ScriptingFrame(PanelTest::TestSettings(), frame.get(), 10324, "Platewright Scripting",
-                                           wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+        auto* manager =
+            new ScriptingFrame(PanelTest::TestSettings(), frame->GetScriptSession().get(), frame.get(), 10324,
+                               "Platewright Scripting", wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
         manager->Show();
         TestSupport::Settle();
         ASSERT_TRUE(manager->LoadScript(wxString::FromUTF8(c.script.string())));

@@ -22,6 +22,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Platte.h"
 #include "Scripting/Engine/ScriptFileText.h"
+#include "TestScriptSession.h"
 #include "TestSettings.h"
 
 #include <gtest/gtest.h>
@@ -139,8 +140,9 @@ protected:
     std::string Run(const fs::path& script)
     {
         if (frame_ == nullptr) {
-            frame_ = new ScriptingFrame(PanelTest::TestSettings(), nullptr, 10324, "Platewright Scripting",
-                                        wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+            frame_ =
+                new ScriptingFrame(PanelTest::TestSettings(), &ScriptTest::DesignSession(), nullptr, 10324,
+                                   "Platewright Scripting", wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
             frame_->Show();
             TestSupport::Settle();
         }

@@ -1,9 +1,11 @@
 // The script session of the test program's context, which its environment
-// starts the engine in, and the scripts' host that hands it out
-// (WxTestApp.cpp).
+// starts the engine in (WxTestApp.cpp). It has no host window: a test that
+// sets one of its own puts the empty one back.
 #pragma once
 
-#include "Scripting/ScriptHost.h"
+#include "Scripting/DesignerScriptSession.h"
+
+#include <memory>
 
 namespace Scripting {
 class ScriptSession;
@@ -11,8 +13,9 @@ class ScriptSession;
 
 namespace ScriptTest {
 Scripting::ScriptSession& Session();
-// The scripts' host of a program without a main window: the session alone,
-// as the test application's environment installs it; a test that installs a
-// host of its own starts from it and puts it back.
-ScriptHostWindow SessionOnlyHost();
+// The same session as the design program's own, with its host window.
+DesignerScriptSession& DesignSession();
+// The same as the context shares it, for what holds it weakly (the tool
+// server's calls).
+std::shared_ptr<DesignerScriptSession> SharedSession();
 } // namespace ScriptTest

@@ -11,9 +11,7 @@
 
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Scripting/Facade/ScriptHooks.h"
-#include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/InstallScriptHooks.h"
-#include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 
 // The script session of the program's context, which the test application
@@ -23,11 +21,14 @@ Scripting::ScriptSession& ScriptTest::Session()
     return *wxGetApp().GetContext().scriptSession;
 }
 
-ScriptHostWindow ScriptTest::SessionOnlyHost()
+DesignerScriptSession& ScriptTest::DesignSession()
 {
-    ScriptHostWindow host;
-    host.Session = [] { return &ScriptTest::Session(); };
-    return host;
+    return *wxGetApp().GetContext().scriptSession;
+}
+
+std::shared_ptr<DesignerScriptSession> ScriptTest::SharedSession()
+{
+    return wxGetApp().GetContext().scriptSession;
 }
 
 namespace {
@@ -41,7 +42,7 @@ public:
         PanelTest::TestSettings().FontPath = PW_BUILT_FONT_DIR "/";
         PanelTest::TestSettings().AppScriptPath = PW_SOURCE_DIR "/data/Scripts/";
         PanelTest::TestSettings().UserScriptPath = wxString();
-        InstallScriptHooks(ScriptTest::Session());
+        InstallScriptHooks(ScriptTest::DesignSession());
         Scripting::InitScriptEngine(ScriptTest::Session());
     }
     void TearDown() override

@@ -13,7 +13,7 @@
 
 #include "ChildProcess.h"
 #include "LogRecorder.h"
-#include "Scripting/Facade/ScriptSession.h"
+#include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptHost.h"
 #include "ShownWindows.h"
 

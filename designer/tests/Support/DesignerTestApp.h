@@ -25,7 +25,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "Scripting/ScriptHost.h"
 #include "TestSettings.h"
 
 namespace TestSupport {
@@ -77,18 +76,10 @@ public:
         // No start-up of a test starts the tool server; the server's own
         // tests make theirs on a port the system picks.
         wxGetApp().GetContext().toolServerOptions.enabled = false;
-        // The scripts' host before a main window: the script session of the
-        // application object's context alone, for the canvases and script
-        // windows on their own; a main window installs its own with the
-        // session it is handed.
-        ScriptHostWindow host;
-        host.Session = [] { return wxGetApp().GetContext().scriptSession.get(); };
-        InstallScriptHostWindow(host);
     }
 
     void TearDown() override
     {
-        InstallScriptHostWindow({});
         wxTheApp->OnExit();
         wxEntryCleanup();
         std::error_code ignored;
