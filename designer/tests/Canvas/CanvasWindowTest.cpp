@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -233,22 +234,25 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         window.Canvas().UpdatePropertyPane(false);
         EXPECT_EQ(ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&window.Canvas()));
         EXPECT_EQ(ScriptFrontpanel(), panel);
-        EXPECT_EQ(PropertyPaneCanvas(), &window.Canvas());
-        EXPECT_EQ(pane->ChangeHook, &PostPanelChanged);
+        ASSERT_TRUE(pane->ChangeHook);
         EXPECT_EQ(pane->Origin, Pt(1000, 2000));
         EXPECT_EQ(pane->Panel, panel);
         // A property edit reaches the canvas through the queue.
-        PostPanelChanged();
+        pane->ChangeHook();
+        CanvasWindow::Settle();
+        // Its canvas gone, the pane shows no panel and its hook queues
+        // nothing.
+        const std::function<void()> hook = pane->ChangeHook;
+        window.Canvas().Destroy();
+        CanvasWindow::Settle();
+        EXPECT_EQ(pane->Panel, nullptr);
+        hook();
         CanvasWindow::Settle();
     }
     EXPECT_EQ(ScriptFrontpanelCanvas(), nullptr);
     // The document's view went with its canvas, and with it the current
     // script panel; the next canvas to get the focus sets it again.
     EXPECT_EQ(ScriptFrontpanel(), nullptr);
-    EXPECT_EQ(PropertyPaneCanvas(), nullptr);
-    // With no canvas left the hook queues nothing.
-    PostPanelChanged();
-    CanvasWindow::Settle();
 }
 
 } // namespace
