@@ -64,7 +64,6 @@ public:
     // The window's open canvases in the order of their creation, which each
     // canvas the window hosts enters when it is made and leaves when it goes.
     OpenCanvasList& Canvases() { return canvases_; }
-    const OpenCanvasList& Canvases() const { return canvases_; }
 
     // The view options every new panel starts from.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() { return presets_; }

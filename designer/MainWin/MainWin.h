@@ -262,7 +262,6 @@ public:
     // The window's open canvases, in the order of their creation (its
     // document pages keep the list).
     OpenCanvasList& OpenCanvases() override;
-    const OpenCanvasList& OpenCanvases() const;
     // The canvas whose panel the property pane shows, or null (its side
     // panes keep it).
     hvnCanvasPlatte* PropertyPaneCanvas() const override;

@@ -91,11 +91,6 @@ OpenCanvasList& MainFrame::OpenCanvases()
     return pages_->Canvases();
 }
 
-const OpenCanvasList& MainFrame::OpenCanvases() const
-{
-    return pages_->Canvases();
-}
-
 hvnCanvasPlatte* MainFrame::PropertyPaneCanvas() const
 {
     return sidePanes_->PropertyCanvas();
