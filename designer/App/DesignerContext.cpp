@@ -4,7 +4,6 @@
 #include "MainWin/MainFrameInterface.h"
 #include "MainWin/ProgramDialogHost.h"
 
-#include "Macro/MacroPlacementCanvas.h"
 #include "dlgOther/Common/DialogHost.h"
 
 #include "Scripting/DesignerScriptSession.h"
@@ -39,19 +38,9 @@ DesignerContext::~DesignerContext()
     if (settings.LibraryEntries == &libraryEntries)
         settings.LibraryEntries = nullptr;
     closeRequests.reset();
-    if (placementFinderInstalled_)
-        InstallPlacementCanvasFinder(previousPlacementFinder_);
 }
 
 void DesignerContext::UseNotices()
 {
     settings.Notices = &notices;
-}
-
-void DesignerContext::InstallPlacementFinder()
-{
-    if (placementFinderInstalled_)
-        return;
-    previousPlacementFinder_ = InstallProgramPlacementFinder(mainFrame);
-    placementFinderInstalled_ = true;
 }

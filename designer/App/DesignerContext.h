@@ -19,7 +19,6 @@
 #include "Macro/LibraryContainer.h"
 #include "Other/GlobalSettings.h"
 
-#include <functional>
 #include <memory>
 
 #include <wx/weakref.h>
@@ -28,7 +27,6 @@ class CloseRequestWatch;
 class DesignerScriptSession;
 class DialogHost;
 class HelpController;
-class MacroPlacementCanvas;
 class hvnMainFrameInterface;
 class wxConfigBase;
 class wxLocale;
@@ -48,14 +46,9 @@ public:
     // The same on the record handed in (a test program's or a benchmark's),
     // which must outlive the context.
     explicit DesignerContext(GlobalSettingsRecord& settings);
-    // Gives the macro side bar back the canvas finder installed before, when
-    // it installed its own, and takes its notices and library entries off
-    // the record.
+    // Takes its notices and library entries off the record.
     ~DesignerContext();
 
-    // Installs the main window's active canvas as the macro side bar's
-    // (InstallProgramPlacementFinder); once, later calls change nothing.
-    void InstallPlacementFinder();
     // Makes the context's notices the record's.
     void UseNotices();
     DesignerContext(const DesignerContext&) = delete;
@@ -129,7 +122,4 @@ public:
 
 private:
     explicit DesignerContext(std::unique_ptr<GlobalSettingsRecord> own, GlobalSettingsRecord* handed);
-
-    bool placementFinderInstalled_ = false;
-    std::function<MacroPlacementCanvas*()> previousPlacementFinder_;
 };

@@ -105,7 +105,6 @@ MainFrame* PlatewrightApp::GetMainFrame() const
 
 bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
 {
-    context_->InstallPlacementFinder();
     context_->UseNotices();
 
     const StartOptions options = ScanStartOptions(commandLine);

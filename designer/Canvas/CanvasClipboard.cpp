@@ -7,6 +7,7 @@
 
 #include "Other/UserNotices.h"
 #include "Panel/Model/LoadError.h"
+#include "Panel/PanelClipboardFormat.h"
 #include "Panel/PanelDisplayManager.h"
 #include "Panel/Platte.h"
 #include "Support/Goof.h"
@@ -29,16 +30,10 @@ constexpr std::int32_t RegularElementsShownHint = 10004;
 
 } // namespace
 
-const wxString& PanelClipboardFormat()
-{
-    static const wxString name = "Platewright Datei-Format";
-    return name;
-}
-
 void hvnCanvasPlatte::ClipboardCopy()
 {
     Halvorn::PWCore::Platte& panel = *view_->panel;
-    const wxDataFormat format(PanelClipboardFormat());
+    const wxDataFormat format = PanelClipboardFormat();
     std::unique_ptr<wxDataObjectComposite> composite;
     try {
         const std::int32_t size = panel.GetSaveSize();
@@ -69,7 +64,7 @@ void hvnCanvasPlatte::ClipboardCopy()
 
 void hvnCanvasPlatte::ClipboardPaste()
 {
-    const wxDataFormat format(PanelClipboardFormat());
+    const wxDataFormat format = PanelClipboardFormat();
     if (wxTheClipboard == nullptr || !wxTheClipboard->Open())
         return;
     if (!wxTheClipboard->IsSupported(format)) {

@@ -10,6 +10,8 @@
 
 #include "Macro/ChosenMacro.h"
 #include "Macro/MacroSideBar.h"
+#include "dlgOther/Common/DialogHost.h"
+#include "dlgOther/Common/RememberedChoices.h"
 #include "dlgOther/Panes/ElementErrorDlg.h"
 #include "dlgOther/Tools/AlignDistributeDlg.h"
 #include "dlgOther/Tools/ChangeSizeDlg.h"
@@ -34,25 +36,6 @@ namespace {
 
 using Pt = Halvorn::Point<long, 3u>;
 namespace Types = Halvorn::PWCore::ElementTypeNumber;
-
-// What the editing dialogs remember for the program's run, for every canvas.
-struct RememberedEditing {
-    bool moveCopy = false;
-    bool rotateCopy = false;
-    int rotateAngle = 0; // 1/1000 degree
-    int alignHorizontal = 0;
-    int alignVertical = 0;
-    int alignReference = 0;
-    int distributeHorizontal = 0;
-    int distributeVertical = 0;
-    int distributeReference = 4;
-};
-
-RememberedEditing& Remembered()
-{
-    static RememberedEditing settings;
-    return settings;
-}
 
 void ShowRefusals(DialogHost& dialogs, Halvorn::PWCore::MessageList& messages, Halvorn::PWCore::Platte& panel)
 {
@@ -153,10 +136,10 @@ void hvnCanvasPlatte::MoveSelectionDialog()
         return;
     const Pt start = panel.GetSelectionRefPoint(false);
     Pt point = start;
-    bool copy = Remembered().moveCopy;
+    bool copy = dialogs_.Remembered().moveCopy;
     if (!AskPosition(hvnEditKoordDlg::MoveSelection, point, &copy, nullptr))
         return;
-    Remembered().moveCopy = copy;
+    dialogs_.Remembered().moveCopy = copy;
     if (point.x == start.x && point.y == start.y && !copy)
         return;
     panel.MoveSelection(point, copy, true);
@@ -169,12 +152,12 @@ void hvnCanvasPlatte::RotateSelectionDialog()
     if (panel.GetSelectionCount() == 0)
         return;
     Pt centre = panel.GetSelectionRefPoint(false);
-    bool copy = Remembered().rotateCopy;
-    int angle = Remembered().rotateAngle;
+    bool copy = dialogs_.Remembered().rotateCopy;
+    int angle = dialogs_.Remembered().rotateAngle;
     if (!AskPosition(hvnEditKoordDlg::RotateSelection, centre, &copy, &angle))
         return;
-    Remembered().rotateCopy = copy;
-    Remembered().rotateAngle = angle;
+    dialogs_.Remembered().rotateCopy = copy;
+    dialogs_.Remembered().rotateAngle = angle;
     if (angle == 0 && !copy)
         return;
     panel.RotateSelection(centre, angle, copy);
@@ -212,11 +195,13 @@ void hvnCanvasPlatte::AlignDistributeDialog()
         return;
     hvnAlignDistributeDlg dialog(dialogs_, nullptr, 10102, wxGetTranslation("Elemente ausrichten und verteilen"),
                                  wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-    RememberedEditing chosen = Remembered();
+    // The choices the dialogs' host remembers for the run.
+    RememberedChoices& remembered = dialogs_.Remembered();
+    RememberedChoices::AlignDistribute chosen = remembered.alignDistribute;
     if (count == 1) {
         if (!dialog.AskAlignDistribute(chosen.alignHorizontal, chosen.alignVertical, chosen.alignReference))
             return;
-        Remembered() = chosen;
+        remembered.alignDistribute = chosen;
         if (chosen.alignHorizontal != 0 || chosen.alignVertical != 0) {
             panel.AlignSelection(chosen.alignHorizontal, chosen.alignVertical, chosen.alignReference);
             PanelChanged();
@@ -227,7 +212,7 @@ void hvnCanvasPlatte::AlignDistributeDialog()
                                    &chosen.distributeHorizontal, &chosen.distributeVertical,
                                    &chosen.distributeReference))
         return;
-    Remembered() = chosen;
+    remembered.alignDistribute = chosen;
     bool changed = false;
     if (chosen.alignHorizontal != 0 || chosen.alignVertical != 0) {
         panel.AlignSelection(chosen.alignHorizontal, chosen.alignVertical, chosen.alignReference);

@@ -1,8 +1,9 @@
 // What a document canvas asks of the window around it: the status bar, the
 // panes it refreshes, the command states, the pages and the order position
-// commands. The main window implements it and hands itself to each canvas it
-// makes; a canvas made without one (on its own, as in the tests) does
-// without.
+// commands, the window's list of open canvases, the canvas of its property
+// pane and the cursors of the tools. The main window implements it and hands
+// itself to each canvas it makes; a canvas made without one (on its own, as
+// in the tests) does without.
 #pragma once
 
 #include "Geometry/Point.h"
@@ -17,6 +18,8 @@ class ErrorListCtrl;
 class ExportDialogList;
 class hvnAuftragsdaten;
 class hvnCanvasPlatte;
+class OpenCanvasList;
+class ToolCursors;
 class wxAuiManager;
 class wxColour;
 class wxMenu;
@@ -100,6 +103,17 @@ public:
     // The next and the previous page.
     virtual void SelectNextPage() = 0;
     virtual void SelectPreviousPage() = 0;
+    // The window's open canvases in the order of their creation: a canvas
+    // adds itself when it is made and removes itself when it goes.
+    virtual OpenCanvasList& OpenCanvases() = 0;
+    // The canvas whose panel the window's property pane shows; null for
+    // none. A canvas sets itself when it fills the pane, and null when it
+    // goes while it is the one.
+    virtual hvnCanvasPlatte* PropertyPaneCanvas() const = 0;
+    virtual void SetPropertyPaneCanvas(hvnCanvasPlatte* canvas) = 0;
+    // The cursors of the tools the window loaded; null while it has none, and
+    // the canvases show the toolkit's standard cursors.
+    virtual const ToolCursors* Cursors() const = 0;
 
     // --- Orders and imports ---------------------------------------------------
     // The revision of the order position that no open document shows.

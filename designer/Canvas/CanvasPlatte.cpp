@@ -1,6 +1,6 @@
 // The canvas itself: its construction and destruction, its reports as the
-// host's active canvas, the program-wide list of canvases, the focus and the
-// close.
+// host's active canvas, its entry in the host's list of canvases, the focus
+// and the close.
 #include "Canvas/CanvasPlatte.h"
 
 #include "Canvas/CanvasEvents.h"
@@ -35,27 +35,6 @@
 
 #include <wx/settings.h>
 #include <wx/weakref.h>
-
-namespace {
-
-hvnCanvasPlatte*& PropertyCanvas()
-{
-    static hvnCanvasPlatte* canvas = nullptr;
-    return canvas;
-}
-
-} // namespace
-
-hvnCanvasPlatte* PropertyPaneCanvas()
-{
-    return PropertyCanvas();
-}
-
-void PostPanelChanged()
-{
-    if (PropertyCanvas() != nullptr)
-        wxQueueEvent(PropertyCanvas(), new wxCommandEvent(hvnEVT_PROPERTY_CHANGED, -1));
-}
 
 namespace {
 
@@ -100,9 +79,10 @@ hvnCanvasPlatte::hvnCanvasPlatte(wxWindow* parent, const wxPoint& pos, const wxS
     Halvorn::PWCore::Platte& panel = *view_->panel;
     panel.EditHook = [&dialogs](Halvorn::PWCore::Element& element) { return ShowElementDialog(dialogs, element); };
     panel.AddObserver(&observer_);
-    OpenCanvases().Add(this);
-    if (host_ != nullptr)
+    if (host_ != nullptr) {
+        host_->OpenCanvases().Add(this);
         host_->SetActiveCanvas(this);
+    }
     SetDropTarget(new hvnCanvasDropTarget);
     SetMinSize(wxSize(50, 50));
     // A screen height of 0 (no display) keeps the aspect 1.
@@ -167,9 +147,12 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     // Nothing may keep pointing at the freed window.
     if (const std::shared_ptr<DesignerScriptSession> session = host_ != nullptr ? host_->GetScriptSession() : nullptr)
         session->ForgetScriptCanvas(this);
-    // The pane lets go of the panel too: it shows no page that is gone.
-    if (PropertyCanvas() == this) {
-        PropertyCanvas() = nullptr;
+    // The pane lets go of the panel too: it shows no page that is gone. A
+    // canvas of no host is the pane's while the pane shows its panel.
+    const bool paneCanvas = host_ == nullptr || host_->PropertyPaneCanvas() == this;
+    if (host_ != nullptr && paneCanvas)
+        host_->SetPropertyPaneCanvas(nullptr);
+    if (paneCanvas) {
         hvnPanelProperty* pane = PropertyPaneOf(this);
         if (pane != nullptr && !pane->IsBeingDeleted() && pane->Panel == view_->panel) {
             pane->Panel.reset();
@@ -179,7 +162,8 @@ hvnCanvasPlatte::~hvnCanvasPlatte()
     // The panel is shared (scripts, 3D views) and may outlive the canvas.
     view_->panel->RemoveObserver(&observer_);
     selection_.Clear();
-    OpenCanvases().Remove(this);
+    if (host_ != nullptr)
+        host_->OpenCanvases().Remove(this);
     view_->Remove({display2D_.get(), false});
     if (host_ != nullptr && host_->ActiveCanvas() == this)
         host_->SetActiveCanvas(nullptr);
@@ -386,9 +370,16 @@ void hvnCanvasPlatte::UpdatePropertyPane(bool selectErrorRows)
             return;
     }
     if (hvnPanelProperty* pane = PropertyPaneOf(this)) {
-        PropertyCanvas() = this;
+        if (host_ != nullptr)
+            host_->SetPropertyPaneCanvas(this);
         pane->Panel = view_->panel;
-        pane->ChangeHook = PostPanelChanged;
+        // A change made in the pane reaches this canvas through the queue
+        // (its PanelChanged runs when the event is handled), and none once
+        // it is gone.
+        pane->ChangeHook = [canvas = wxWeakRef<hvnCanvasPlatte>(this)] {
+            if (canvas)
+                wxQueueEvent(canvas.get(), new wxCommandEvent(hvnEVT_PROPERTY_CHANGED, -1));
+        };
         pane->Origin = view_->panel->GetSettings().Origin;
         pane->UpdateProperties();
     }

@@ -12,7 +12,6 @@
 #pragma once
 
 #include "Canvas/CandidateChoice.h"
-#include "Canvas/CanvasClipboard.h"
 #include "Canvas/CanvasTool.h"
 #include "Canvas/DocumentIdentity.h"
 #include "Canvas/ElementDialogDispatch.h"
@@ -28,7 +27,6 @@
 #include "Canvas/OriginSettingTool.h"
 #include "Canvas/PanelPicture.h"
 #include "Canvas/Panning.h"
-#include "Canvas/PropertyPaneCanvas.h"
 #include "Canvas/RubberBand.h"
 #include "Canvas/SelectingTool.h"
 #include "Canvas/SelectionFrame.h"

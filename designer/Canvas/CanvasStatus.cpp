@@ -87,9 +87,14 @@ void hvnCanvasPlatte::UpdateCursor(int global)
     const int tool = move_.IsActive() ? SelectionTool : tool_.GetTool();
     const int index = CursorIndex(tool, GetToolParameter(), GetEngravingShape(), wire,
                                   move_.IsActive() && wxGetKeyState(WXK_CONTROL));
+    // The tool's own cursor is the host's; a canvas of no host, or of one
+    // without cursors, shows the toolkit's.
+    const ToolCursors* cursors = host_ != nullptr ? host_->Cursors() : nullptr;
+    const wxCursor* toolCursor =
+        cursors != nullptr && index >= 0 ? cursors->Get(static_cast<std::size_t>(index)) : nullptr;
     wxCursor cursor;
-    if (index >= 0 && HasToolCursor(static_cast<std::size_t>(index)))
-        cursor = ToolCursor(static_cast<std::size_t>(index));
+    if (toolCursor != nullptr)
+        cursor = *toolCursor;
     else if (tool == SelectionTool && !wire)
         cursor = *wxSTANDARD_CURSOR;
     else

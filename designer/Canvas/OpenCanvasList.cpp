@@ -18,9 +18,3 @@ hvnCanvasPlatte* OpenCanvasList::FindCanvasForPanel(const Halvorn::PWCore::Platt
     }
     return nullptr;
 }
-
-OpenCanvasList& OpenCanvases()
-{
-    static OpenCanvasList canvases;
-    return canvases;
-}

@@ -1,5 +1,6 @@
-// The open document canvases, in the order of their creation: each canvas
-// adds itself when it is built and removes itself when it is destroyed.
+// The open document canvases of one window, in the order of their creation:
+// each canvas adds itself to its host's list when it is built and removes
+// itself when it is destroyed. The window that hosts them owns the list.
 #pragma once
 
 #include <cstddef>
@@ -31,5 +32,5 @@ private:
     std::list<hvnCanvasPlatte*> canvases_;
 };
 
-// The program's list, empty at start.
-OpenCanvasList& OpenCanvases();
+// The panel a canvas shows (the accessor of the list's search).
+const Halvorn::PWCore::Platte* PanelOfCanvas(const hvnCanvasPlatte& canvas);

@@ -2,15 +2,7 @@
 
 #include "dlgOther/Common/ResourceBitmaps.h"
 
-#include <memory>
-
 #include <wx/image.h>
-
-namespace {
-
-std::array<std::unique_ptr<wxCursor>, ToolCursorCount> cursors;
-
-} // namespace
 
 const std::array<ToolCursorRow, ToolCursorCount>& ToolCursorTable()
 {
@@ -29,7 +21,7 @@ const std::array<ToolCursorRow, ToolCursorCount>& ToolCursorTable()
     return table;
 }
 
-void LoadToolCursors(const GlobalSettingsRecord& settings)
+ToolCursors::ToolCursors(const GlobalSettingsRecord& settings)
 {
     const auto& table = ToolCursorTable();
     for (std::size_t slot = 0; slot < ToolCursorCount; ++slot) {
@@ -37,24 +29,11 @@ void LoadToolCursors(const GlobalSettingsRecord& settings)
         wxImage image = LoadResourceBitmap(settings, wxString("Images/Cursor/") + row.image + ".png").ConvertToImage();
         image.SetOption("HotSpotX", wxString::Format("%d", row.hotSpotX));
         image.SetOption("HotSpotY", wxString::Format("%d", row.hotSpotY));
-        cursors[slot] = std::make_unique<wxCursor>(image);
+        cursors_[slot] = wxCursor(image);
     }
 }
 
-void FreeToolCursors()
+const wxCursor* ToolCursors::Get(std::size_t slot) const
 {
-    for (auto& cursor : cursors)
-        cursor.reset();
-}
-
-const wxCursor& ToolCursor(std::size_t slot)
-{
-    if (slot < ToolCursorCount && cursors[slot])
-        return *cursors[slot];
-    return *wxSTANDARD_CURSOR;
-}
-
-bool HasToolCursor(std::size_t slot)
-{
-    return slot < ToolCursorCount && cursors[slot] != nullptr;
+    return slot < ToolCursorCount ? &cursors_[slot] : nullptr;
 }

@@ -31,9 +31,7 @@ public:
     virtual wxPoint PlacementScreenToClient(const wxPoint& screen) const = 0;
 };
 
-// The canvas of the current panel document; null without an open document.
-// The program installs the finder at start-up, a test its own; an empty
-// finder (the start) finds none.
-MacroPlacementCanvas* CurrentPlacementCanvas();
-// Installs the finder and gives the one before.
-std::function<MacroPlacementCanvas*()> InstallPlacementCanvasFinder(std::function<MacroPlacementCanvas*()> finder);
+// The finder of the canvas a macro element is dragged onto, which the maker
+// of a side bar hands it (the main window's: its active canvas): the canvas,
+// or null without one.
+using PlacementCanvasFinder = std::function<MacroPlacementCanvas*()>;

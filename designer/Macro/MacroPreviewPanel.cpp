@@ -82,7 +82,7 @@ void hvnMacroPreviewPanel::OnLeftUp(wxMouseEvent& event)
 
 void hvnMacroPreviewPanel::OnMotion(wxMouseEvent& event)
 {
-    if (sideBar_ != nullptr && CurrentPlacementCanvas() != nullptr)
+    if (sideBar_ != nullptr && sideBar_->PlacementCanvas() != nullptr)
         sideBar_->DragMotion(*this, event.GetPosition());
     event.Skip();
 }

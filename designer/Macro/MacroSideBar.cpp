@@ -81,9 +81,10 @@ bool SameItem(const hvnMacroItemData& a, const hvnMacroItemData& b)
 } // namespace
 
 hvnSdbMacros::hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
-                           DialogHost& dialogs, wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                           long style)
-    : settings_(&settings), dialogs_(&dialogs), macroFiles_(std::move(macroFiles)), selectedMacro_{macroFiles_.get()}
+                           DialogHost& dialogs, PlacementCanvasFinder placementCanvas, wxWindow* parent, wxWindowID id,
+                           const wxPoint& pos, const wxSize& size, long style)
+    : settings_(&settings), dialogs_(&dialogs), placementCanvas_(std::move(placementCanvas)),
+      macroFiles_(std::move(macroFiles)), selectedMacro_{macroFiles_.get()}
 {
     Create(parent, id, pos, size, style);
 }

@@ -6,6 +6,7 @@
 // the canvas of the current document.
 #pragma once
 
+#include "Macro/MacroPlacementCanvas.h"
 #include "Macro/SelectedMacro.h"
 
 #include <cstdint>
@@ -41,9 +42,11 @@ public:
     // window's). The program's settings record (which must outlive it)
     // gives the administrator mode, the data folder and the preview's
     // documents; its category dialogs are handed the dialogs' host (which
-    // must outlive it too).
+    // must outlive it too). Its macro elements are dragged onto the canvas
+    // the finder gives.
     hvnSdbMacros(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, DialogHost& dialogs,
-                 wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+                 PlacementCanvasFinder placementCanvas, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                 const wxSize& size, long style);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     // Deletes the two popup menus.
     ~hvnSdbMacros() override;
@@ -55,6 +58,9 @@ public:
     void SetMainWindow(wxWindow* mainWindow);
     // The main window the side bar works for; null until it is set.
     wxWindow* GetMainWindow() const { return mainWindow_; }
+    // The canvas a macro element is dragged onto, as the finder the side bar
+    // was made with gives it; null without finder or canvas.
+    MacroPlacementCanvas* PlacementCanvas() const { return placementCanvas_ ? placementCanvas_() : nullptr; }
     // The macro element last shown in the preview, which the canvas's macro
     // tool inserts.
     SelectedMacroRecord& SelectedMacro() { return selectedMacro_; }
@@ -129,6 +135,8 @@ private:
     // The program's record; null only while the window is made in two steps.
     const GlobalSettingsRecord* settings_ = nullptr;
     DialogHost* dialogs_ = nullptr;
+    // Empty only while the window is made in two steps.
+    PlacementCanvasFinder placementCanvas_;
     // The list of macro databases it shows; null only while the window is
     // made in two steps.
     std::shared_ptr<MacroFileList> macroFiles_;

@@ -78,7 +78,7 @@ void hvnSdbMacros::BeginPreviewDrag()
 void hvnSdbMacros::EndDrag()
 {
     if (overCanvas_)
-        if (MacroPlacementCanvas* canvas = CurrentPlacementCanvas())
+        if (MacroPlacementCanvas* canvas = PlacementCanvas())
             canvas->DropMacro();
     dragging_ = false;
     overCanvas_ = false;
@@ -101,7 +101,7 @@ void hvnSdbMacros::DragMotion(wxWindow& source, const wxPoint& position)
     if (!draggedItem_.IsOk())
         return;
     const hvnMacroItemData* data = MacroItemDataOf(*tree_, draggedItem_);
-    MacroPlacementCanvas* canvas = CurrentPlacementCanvas();
+    MacroPlacementCanvas* canvas = PlacementCanvas();
     if (data != nullptr && canvas != nullptr && data->kind == MacroItemKindMacro) {
         const wxPoint at = canvas->PlacementScreenToClient(screen);
         const wxSize client = canvas->GetPlacementClientSize();
@@ -130,7 +130,7 @@ void hvnSdbMacros::UpdateDragCursor()
         wxSetCursor(wxNullCursor);
         return;
     }
-    MacroPlacementCanvas* canvas = CurrentPlacementCanvas();
+    MacroPlacementCanvas* canvas = PlacementCanvas();
     if (overCanvas_ && canvas != nullptr)
         canvas->UpdateCursor(1);
     else

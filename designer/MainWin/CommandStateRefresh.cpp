@@ -1,6 +1,7 @@
 #include "MainWin/CommandStateRefresh.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
 #include "MainWin/Actions/ActionStates.h"
 #include "MainWin/MainToolbars.h"
 #include "MainWin/MainWin.h"
@@ -25,7 +26,7 @@ ShownPanes CommandStateRefresh::Panes() const
 
 PageState CommandStateRefresh::State() const
 {
-    PageState state = ReadPageState(frame_.ActiveCanvas());
+    PageState state = ReadPageState(frame_.ActiveCanvas(), static_cast<int>(frame_.OpenCanvases().Count()));
     state.panes = Panes();
     state.settings = &frame_.Settings();
     return state;

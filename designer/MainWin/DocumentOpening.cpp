@@ -156,7 +156,7 @@ void DocumentOpening::OpenOrderPosition(int line, int testLevel, int revision)
 
 hvnCanvasPlatte* DocumentOpening::FindCanvasOfReference(const wxString& reference) const
 {
-    for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases()) {
+    for (hvnCanvasPlatte* canvas : frame_.OpenCanvases().Canvases()) {
         if (canvas->GetOrderReference() == reference)
             return canvas;
     }
@@ -168,7 +168,7 @@ hvnCanvasPlatte* DocumentOpening::FindCanvasOfFile(const wxString& path) const
     if (path.empty())
         return nullptr;
     const wxFileName wanted = Normalised(path);
-    for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases()) {
+    for (hvnCanvasPlatte* canvas : frame_.OpenCanvases().Canvases()) {
         // A new document's name is no file yet.
         if (canvas->IsUntitled() || canvas->GetFileName().empty())
             continue;

@@ -152,7 +152,7 @@ void DocumentPages::UpdatePageTitle(wxWindow* page)
 void DocumentPages::SelectPanelPage(const Halvorn::PWCore::Platte* panel)
 {
     hvnCanvasPlatte* found = nullptr;
-    for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases()) {
+    for (hvnCanvasPlatte* canvas : canvases_.Canvases()) {
         if (canvas->GetPanel().get() == panel)
             found = canvas;
     }
@@ -187,7 +187,7 @@ void DocumentPages::SelectPreviousPage()
 
 int DocumentPages::FindFreeRevision(int orderNumber, int position, int revision) const
 {
-    const std::list<hvnCanvasPlatte*>& canvases = OpenCanvases().Canvases();
+    const std::list<hvnCanvasPlatte*>& canvases = canvases_.Canvases();
     for (bool taken = true; taken;) {
         taken = false;
         for (const hvnCanvasPlatte* canvas : canvases) {

@@ -1,7 +1,10 @@
 // The main window's document pages in its notebook: new documents, opened
 // documents, pages made for a panel, closing all of them, the tab texts and
-// moving between pages; with the view options every new panel starts from.
+// moving between pages; with the view options every new panel starts from
+// and the list of the window's open canvases.
 #pragma once
+
+#include "Canvas/OpenCanvasList.h"
 
 #include "Panel/Model/PanelSettings.h"
 
@@ -58,6 +61,10 @@ public:
     // the order position; may be 0 or below.
     int FindFreeRevision(int orderNumber, int position, int revision) const;
 
+    // The window's open canvases in the order of their creation, which each
+    // canvas the window hosts enters when it is made and leaves when it goes.
+    OpenCanvasList& Canvases() { return canvases_; }
+
     // The view options every new panel starts from.
     Halvorn::PWCore::PanelSettings& NewPanelPresets() { return presets_; }
     bool HidesLoadProgressBar() const { return hideLoadProgressBar_; }
@@ -77,4 +84,5 @@ private:
     // is not given again.
     int untitledCount_ = 0;
     std::shared_ptr<const ContourDrawingReader> contourDrawings_;
+    OpenCanvasList canvases_;
 };

@@ -1,6 +1,5 @@
 #include "MainWin/EditCommands.h"
 
-#include "Canvas/CanvasClipboard.h"
 #include "Canvas/CanvasPlatte.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/MainWin.h"
@@ -16,6 +15,7 @@
 
 #include "Other/GlobalSettings.h"
 #include "Panel/Model/ElementFlags.h"
+#include "Panel/PanelClipboardFormat.h"
 #include "Panel/Platte.h"
 
 #include <cstdint>
@@ -37,7 +37,7 @@ bool ClipboardOffersPanelData()
     const bool wasOpen = wxTheClipboard->IsOpened();
     if (!wasOpen && !wxTheClipboard->Open())
         return false;
-    const bool offered = wxTheClipboard->IsSupported(wxDataFormat(PanelClipboardFormat()));
+    const bool offered = wxTheClipboard->IsSupported(PanelClipboardFormat());
     if (!wasOpen)
         wxTheClipboard->Close();
     return offered;

@@ -16,10 +16,11 @@ ScriptHostWindow MainScriptHost(MainFrame& frame)
     const wxWeakRef<MainFrame> main(&frame);
     ScriptHostWindow host;
     host.Window = [main] { return static_cast<wxWindow*>(main.get()); };
-    host.Canvases = [] {
+    host.Canvases = [main] {
         std::vector<ScriptHost*> canvases;
-        for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
-            canvases.push_back(canvas);
+        if (main)
+            for (hvnCanvasPlatte* canvas : main->OpenCanvases().Canvases())
+                canvases.push_back(canvas);
         return canvases;
     };
     host.ActiveCanvas = [main] { return main ? static_cast<ScriptHost*>(main->ActiveCanvas()) : nullptr; };

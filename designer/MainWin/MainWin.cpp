@@ -158,7 +158,6 @@ MainFrame::~MainFrame()
     sidePanes_->ForgetOrderData();
     documents_->RemoveHandler();
     updateCheck_->Stop();
-    FreeToolCursors();
     if (auto* manager = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(WinId::ScriptManager)))
         manager->Close(false);
     // The session outlives the window: it keeps no part of it, nor a canvas
@@ -171,8 +170,7 @@ MainFrame::~MainFrame()
     // The pages go with the window's children, after this window's own
     // part: they report to it no more.
     for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
-        if (canvas->Host() == this)
-            canvas->ForgetHost();
+        canvas->ForgetHost();
 }
 
 // The main window's event table, in its order: the first entry of an

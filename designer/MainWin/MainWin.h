@@ -66,10 +66,12 @@ class hvnUpdaterThread;
 class MacroFileList;
 class MainToolbars;
 class MeasurePane;
+class OpenCanvasList;
 class RecentFilesMenu;
 class SidePanes;
 class StatusBar;
 class TiledView;
+class ToolCursors;
 class UpdateCheck;
 class wxAuiNotebook;
 class wxAuiToolBar;
@@ -255,6 +257,16 @@ public:
     // one closed last). And its setting, by the canvases and the refresh.
     hvnCanvasPlatte* ActiveCanvas() const override;
     void SetActiveCanvas(hvnCanvasPlatte* canvas) override;
+    // The window's open canvases, in the order of their creation (its
+    // document pages keep the list).
+    OpenCanvasList& OpenCanvases() override;
+    // The canvas whose panel the property pane shows, or null (its side
+    // panes keep it).
+    hvnCanvasPlatte* PropertyPaneCanvas() const override;
+    void SetPropertyPaneCanvas(hvnCanvasPlatte* canvas) override;
+    // The tools' cursors, which the window loads while it builds its
+    // controls; null before.
+    const ToolCursors* Cursors() const override { return cursors_.get(); }
     // The number the window's next "Unbenannt%d.plw" is made from, less one.
     int UntitledCount() const;
     // The name of the window's next new document, "Unbenannt%d.plw"
@@ -483,6 +495,7 @@ private:
     std::unique_ptr<RecentFilesMenu> recentFiles_;
     std::unique_ptr<FileDialogFolders> folders_;
     std::unique_ptr<UpdateCheck> updateCheck_;
+    std::unique_ptr<ToolCursors> cursors_;
 
     wxDECLARE_EVENT_TABLE();
 };

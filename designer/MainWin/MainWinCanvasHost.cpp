@@ -5,10 +5,14 @@
 
 #include "DxfImport/DxfImportController.h"
 #include "MainWin/DocumentNotebook.h"
+#include "MainWin/DocumentPages.h"
 #include "MainWin/FileDialogFolders.h"
+#include "MainWin/SidePanes.h"
 #include "MainWin/StatusBar.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
+#include "Canvas/ToolCursors.h"
 
 #include <wx/stattext.h>
 
@@ -80,6 +84,21 @@ hvnCanvasPlatte* MainFrame::ActiveCanvas() const
 void MainFrame::SetActiveCanvas(hvnCanvasPlatte* canvas)
 {
     documents_->SetActiveCanvas(canvas);
+}
+
+OpenCanvasList& MainFrame::OpenCanvases()
+{
+    return pages_->Canvases();
+}
+
+hvnCanvasPlatte* MainFrame::PropertyPaneCanvas() const
+{
+    return sidePanes_->PropertyCanvas();
+}
+
+void MainFrame::SetPropertyPaneCanvas(hvnCanvasPlatte* canvas)
+{
+    sidePanes_->SetPropertyCanvas(canvas);
 }
 
 wxAuiNotebook* MainFrame::GetNotebook() const

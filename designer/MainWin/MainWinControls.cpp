@@ -3,6 +3,7 @@
 // through the main window.
 #include "MainWin/MainWin.h"
 
+#include "Canvas/CanvasPlatte.h"
 #include "Canvas/ToolCursors.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/CommandObjects.h"
@@ -56,7 +57,9 @@ void MainFrame::CreateControls()
 
     menus_->Create();
     toolbars_->Create();
-    sidePanes_->Create(settings_, MacroFiles(), orderLines_, *this, aui_, Dialogs());
+    // The macro side bar drags onto the window's active canvas.
+    sidePanes_->Create(settings_, MacroFiles(), orderLines_, *this, aui_, Dialogs(),
+                       [this]() -> MacroPlacementCanvas* { return ActiveCanvas(); });
     measurePane_->Create(*this, aui_);
     errorPane_->Create(*this, aui_);
     aui_.Update();
@@ -70,7 +73,7 @@ void MainFrame::CreateControls()
 
     documents_->Create(*this, aui_);
 
-    LoadToolCursors(settings_);
+    cursors_ = std::make_unique<ToolCursors>(settings_);
     menus_->MakeElementContextMenu();
     toolbars_->MakeEngravingShapeMenu();
 

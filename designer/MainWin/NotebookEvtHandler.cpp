@@ -1,7 +1,6 @@
 #include "MainWin/NotebookEvtHandler.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/PropertyPaneCanvas.h"
 #include "MainWin/MainWin.h"
 
 #include "dlgOther/Panes/ErrorListCtrl.h"
@@ -59,7 +58,8 @@ void NotebookEvtHandler::OnPageClosed(wxAuiNotebookEvent& event)
     if (notebook_->GetPageCount() > 0) {
         // The page now shown takes the property pane, whether or not the
         // notebook told of the change.
-        if (hvnCanvasPlatte* shown = frame_->GetShownCanvas(); shown != nullptr && PropertyPaneCanvas() != shown)
+        if (hvnCanvasPlatte* shown = frame_->GetShownCanvas();
+            shown != nullptr && frame_->PropertyPaneCanvas() != shown)
             shown->UpdatePropertyPane(true);
         return;
     }

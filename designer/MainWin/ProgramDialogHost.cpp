@@ -6,7 +6,6 @@
 #include "MainWin/Actions/ActionMenus.h"
 #include "MainWin/MainWin.h"
 
-#include "Macro/MacroPlacementCanvas.h"
 #include "Macro/MacroSideBar.h"
 
 #include "dlgOther/Common/DialogHost.h"
@@ -118,11 +117,4 @@ std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& fr
                                                   const std::unique_ptr<HelpController>& help)
 {
     return std::make_unique<ProgramDialogHost>(frame, settings, help);
-}
-
-std::function<MacroPlacementCanvas*()> InstallProgramPlacementFinder(const wxWeakRef<MainFrame>& frame)
-{
-    // The macro side bar drags onto the main window's active canvas.
-    return InstallPlacementCanvasFinder(
-        [&frame]() -> MacroPlacementCanvas* { return frame ? frame->ActiveCanvas() : nullptr; });
 }

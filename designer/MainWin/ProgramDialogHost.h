@@ -1,15 +1,12 @@
 // The program's dialog host: the dialogs' view of the main window and its
 // active canvas, which the context owns and the main window hands to the
-// dialogs, panes and canvases it makes; and the macro side bar's finder of
-// that canvas.
+// dialogs, panes and canvases it makes.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class DialogHost;
 class HelpController;
-class MacroPlacementCanvas;
 class MainFrame;
 struct GlobalSettingsRecord;
 template <class T>
@@ -24,7 +21,3 @@ class wxWeakRef;
 std::unique_ptr<DialogHost> MakeProgramDialogHost(const wxWeakRef<MainFrame>& frame,
                                                   const GlobalSettingsRecord& settings,
                                                   const std::unique_ptr<HelpController>& help);
-// Installs the active canvas of the main window the reference holds (which
-// must outlive the finder; none while it holds none) as the canvas the
-// macro side bar drags onto; gives the finder installed before.
-std::function<MacroPlacementCanvas*()> InstallProgramPlacementFinder(const wxWeakRef<MainFrame>& frame);

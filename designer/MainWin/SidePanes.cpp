@@ -45,10 +45,11 @@ int PropertyPaneStartWidth(const wxWindow& grid)
 } // namespace
 
 void SidePanes::Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles,
-                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs)
+                       OrderInfo& orderLines, wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs,
+                       PlacementCanvasFinder placementCanvas)
 {
-    macros_ = new hvnSdbMacros(settings, std::move(macroFiles), dialogs, &frame, WinId::MacroSideBar, wxDefaultPosition,
-                               wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+    macros_ = new hvnSdbMacros(settings, std::move(macroFiles), dialogs, std::move(placementCanvas), &frame,
+                               WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
     aui.AddPane(macros_, wxAuiPaneInfo()
                              .Name("Macros")
                              .Caption(_("Makroelemente"))

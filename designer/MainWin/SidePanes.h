@@ -1,7 +1,9 @@
 // The main window's side panes: the macro side bar ("Macros"), the order
 // data ("AuftragsdatenAuiPane", administrator mode only) and the element
-// properties ("Properties").
+// properties ("Properties") with the canvas whose panel it shows.
 #pragma once
+
+#include "Macro/MacroPlacementCanvas.h"
 
 #include <memory>
 
@@ -9,6 +11,7 @@ class DialogHost;
 
 struct GlobalSettingsRecord;
 class hvnAuftragsdaten;
+class hvnCanvasPlatte;
 class MacroFileList;
 class OrderInfo;
 class hvnPanelProperty;
@@ -24,9 +27,11 @@ public:
     // properties on the left, wide enough for their labels and values; the
     // macro side bar on the program's settings record and the window's list
     // of macro databases, the order data on the window's order lines, the
-    // order data and the properties on the window's dialogs' host.
+    // order data and the properties on the window's dialogs' host; the
+    // macro side bar drags onto the canvas the finder gives (the window's
+    // active one).
     void Create(const GlobalSettingsRecord& settings, std::shared_ptr<MacroFileList> macroFiles, OrderInfo& orderLines,
-                wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs);
+                wxWindow& frame, wxAuiManager& aui, DialogHost& dialogs, PlacementCanvasFinder placementCanvas);
     // The captions in the program's language; the measure values pane's as
     // given.
     void SetCaptions(wxAuiManager& aui, const wxString& measureCaption) const;
@@ -45,6 +50,9 @@ public:
     // Null before Create and once the frame is being destroyed.
     hvnAuftragsdaten* OrderData() const { return orderData_; }
     hvnPanelProperty* Properties() const { return properties_; }
+    // The canvas whose panel the property pane shows; null for none.
+    hvnCanvasPlatte* PropertyCanvas() const { return propertyCanvas_; }
+    void SetPropertyCanvas(hvnCanvasPlatte* canvas) { propertyCanvas_ = canvas; }
     // The frame is being destroyed: the order-data pane is no more given.
     void ForgetOrderData() { orderData_ = nullptr; }
 
@@ -52,4 +60,5 @@ private:
     hvnSdbMacros* macros_ = nullptr;
     hvnAuftragsdaten* orderData_ = nullptr;
     hvnPanelProperty* properties_ = nullptr;
+    hvnCanvasPlatte* propertyCanvas_ = nullptr;
 };

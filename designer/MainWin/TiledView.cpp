@@ -12,7 +12,7 @@
 
 void TiledView::Show()
 {
-    const std::list<hvnCanvasPlatte*>& canvases = OpenCanvases().Canvases();
+    const std::list<hvnCanvasPlatte*>& canvases = frame_.OpenCanvases().Canvases();
     if (shown_ || canvases.empty())
         return;
     wxAuiManager& aui = frame_.GetAuiManager();

@@ -42,7 +42,7 @@ TEST(CanvasStatics, EventTypesAreDistinctAndDispatched)
 
 TEST(CanvasStatics, OpenCanvasesFindTheCanvasOfAPanel)
 {
-    OpenCanvasList& list = OpenCanvases();
+    OpenCanvasList list;
     EXPECT_EQ(list.Count(), 0u);
     const Halvorn::PWCore::Platte first, second, unshown;
     EXPECT_EQ(list.FindCanvasForPanel(&first, PanelOf), nullptr);

@@ -1,7 +1,6 @@
 #include "MainWin/Actions/PageState.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/OpenCanvasList.h"
 
 #include "IO/MaterialList.h"
 #include "Panel/Elements/Border.h"
@@ -74,10 +73,10 @@ PageState ReadToolState(hvnCanvasPlatte* canvas)
     return state;
 }
 
-PageState ReadPageState(hvnCanvasPlatte* canvas)
+PageState ReadPageState(hvnCanvasPlatte* canvas, int openDocuments)
 {
     PageState state = ReadToolState(canvas);
-    state.openDocuments = static_cast<int>(OpenCanvases().Count());
+    state.openDocuments = openDocuments;
     if (canvas == nullptr)
         return state;
     Platte& panel = *canvas->GetPanel();

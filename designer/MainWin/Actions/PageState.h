@@ -82,9 +82,10 @@ private:
     mutable std::optional<Production> production_;
 };
 
-// The state of the canvas's page; every count and flag 0 or false for null
-// but the open documents, which are always counted.
-PageState ReadPageState(hvnCanvasPlatte* canvas);
+// The state of the canvas's page, of a window with the number of open
+// documents; every count and flag 0 or false for null but the open
+// documents.
+PageState ReadPageState(hvnCanvasPlatte* canvas, int openDocuments);
 // The part of it that tells the canvas's tool: the document, canvas and
 // panel, the tool and its parameter and the coordinate-input mode; the
 // rest as for null.

@@ -1,6 +1,7 @@
 // The choices the dialogs of one program run start from as the user left
-// them: the select-by-type dialog's boxes and the DXF import wizard's two
-// remembered answers. Each dialogs' host owns one (the program's context
+// them: the select-by-type dialog's boxes, the DXF import wizard's two
+// remembered answers and the canvas's move, rotate and align-and-distribute
+// choices. Each dialogs' host owns one (the program's context
 // through its host, a test through its own), for the whole run, never
 // stored between runs.
 #pragma once
@@ -20,4 +21,20 @@ struct RememberedChoices {
     // Whether the wizard's "Offene Konturen" showed its first entry; yes at
     // the start.
     bool dxfOpenContoursFirst = true;
+    // The move dialog's copy box, the rotate dialog's copy box and angle
+    // (1/1000 degree), as last confirmed; off and 0 at the start.
+    bool moveCopy = false;
+    bool rotateCopy = false;
+    int rotateAngle = 0;
+    // The align-and-distribute dialog's choices as last confirmed: the
+    // alignment and its reference, the distribution and its reference (4 at
+    // the start, the others 0).
+    struct AlignDistribute {
+        int alignHorizontal = 0;
+        int alignVertical = 0;
+        int alignReference = 0;
+        int distributeHorizontal = 0;
+        int distributeVertical = 0;
+        int distributeReference = 4;
+    } alignDistribute;
 };

@@ -13,6 +13,7 @@
 #include "Geometry/Point.h"
 #include "Panel/Model/PropertyList.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/panel.h>
@@ -40,8 +41,9 @@ public:
 
     // The panel whose properties the pane shows; empty for none.
     std::shared_ptr<Halvorn::PWCore::Platte> Panel;
-    // Called after a change was applied; null for none.
-    void (*ChangeHook)() = nullptr;
+    // Called after a change was applied (the canvas that filled the pane
+    // sets it); empty for none.
+    std::function<void()> ChangeHook;
     // The panel's origin (micrometres): X and Y show relative to it.
     Halvorn::Point<long, 3u> Origin;
 

@@ -15,6 +15,7 @@
 #include "Panel/Elements/DHole.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Elements/Hole.h"
+#include "Panel/PanelClipboardFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(CanvasClipboard, ForeignOrDamagedContentIsReported)
         EXPECT_EQ(log.Errors(), std::vector<std::string>{"Unknown clipboard data format"});
     }
     ASSERT_TRUE(wxTheClipboard->Open());
-    auto* damaged = new wxCustomDataObject(wxDataFormat(PanelClipboardFormat()));
+    auto* damaged = new wxCustomDataObject(PanelClipboardFormat());
     damaged->SetData(3, "PT6");
     wxTheClipboard->SetData(damaged);
     wxTheClipboard->Close();
@@ -131,8 +132,17 @@ TEST(CanvasEditing, RotationByNothingChangesNothingAndTheAngleIsRemembered)
         window.Canvas().RotateSelectionDialog();
     }
     EXPECT_EQ(panel.GetUndoCount(), steps + 1);
-    // Another canvas's dialog starts from the last angle and copy flag.
-    CanvasWindow other(MakePanel({{20000, 10000}}));
+    // A canvas on a dialogs' host of its own starts from none; another canvas
+    // on the same host from the last angle and copy flag.
+    {
+        CanvasWindow apart(MakePanel({{20000, 10000}}));
+        apart.Panel().SelectAll(false);
+        RotateAnswer answer(0, false);
+        apart.Canvas().RotateSelectionDialog();
+        EXPECT_EQ(answer.shownAngle, 0);
+        EXPECT_FALSE(answer.shownCopy);
+    }
+    CanvasWindow other(MakePanel({{20000, 10000}}), wxString(), nullptr, &window.Dialogs());
     other.Panel().SelectAll(false);
     RotateAnswer answer(0, false);
     other.Canvas().RotateSelectionDialog();

@@ -1,11 +1,15 @@
 // Two canvases, each made with a host of its own: what each asks of the
-// window around it reaches its own host and never the other's, the script
-// session whose current panel it sets among it.
+// window around it reaches its own host and never the other's: the reports,
+// the script session whose current panel it sets, the list of open
+// canvases, the property pane and the tools' cursors.
 #include "Support/CanvasWindow.h"
 
 #include "Canvas/CanvasHost.h"
+#include "Canvas/OpenCanvasList.h"
+#include "Canvas/ToolCursors.h"
 #include "Scripting/DesignerScriptSession.h"
 #include "View3D/ExportDialogList.h"
+#include "dlgOther/Panes/PanelProperty.h"
 
 #include "TestSettings.h"
 
@@ -21,11 +25,15 @@ namespace {
 
 // A host that notes what its canvases report: the active canvas, the page
 // steps, the status hints and the command state refreshes; with a script
-// session of its own.
+// session of its own, and its own list of canvases, property pane canvas
+// and cursors (none unless loaded).
 class RecordingHost : public CanvasHost {
 public:
     std::shared_ptr<DesignerScriptSession> session = std::make_shared<DesignerScriptSession>(PanelTest::TestSettings());
     hvnCanvasPlatte* active = nullptr;
+    hvnCanvasPlatte* propertyCanvas = nullptr;
+    OpenCanvasList canvases;
+    std::unique_ptr<ToolCursors> cursors;
     int nextPages = 0;
     int previousPages = 0;
     int commandStates = 0;
@@ -60,6 +68,10 @@ public:
     void SetActiveCanvas(hvnCanvasPlatte* canvas) override { active = canvas; }
     void SelectNextPage() override { ++nextPages; }
     void SelectPreviousPage() override { ++previousPages; }
+    OpenCanvasList& OpenCanvases() override { return canvases; }
+    hvnCanvasPlatte* PropertyPaneCanvas() const override { return propertyCanvas; }
+    void SetPropertyPaneCanvas(hvnCanvasPlatte* canvas) override { propertyCanvas = canvas; }
+    const ToolCursors* Cursors() const override { return cursors.get(); }
     int FindFreeRevision(int, int, int revision) const override { return revision; }
     void OpenOrderPosition(int, int, int) override {}
     void OpenPositionByKey(int) override {}
@@ -165,6 +177,77 @@ TEST(CanvasHost, EachCanvasSetsTheScriptPanelOfItsHostsSessionOnly)
     EXPECT_EQ(second.session->ScriptFrontpanel(), nullptr);
     EXPECT_EQ(first.session->ScriptFrontpanel(), firstPanel);
     EXPECT_EQ(first.session->ScriptFrontpanelCanvas(), static_cast<ScriptHost*>(&a.Canvas()));
+}
+
+TEST(CanvasHost, EachHostListsItsOwnCanvasesInTheOrderOfTheirCreation)
+{
+    RecordingHost first;
+    RecordingHost second;
+    CanvasWindow a(MakePanel({}), wxString(), &first);
+    CanvasWindow alone(MakePanel({}));
+    {
+        CanvasWindow b(MakePanel({}), wxString(), &second);
+        CanvasWindow c(MakePanel({}), wxString(), &first);
+        EXPECT_EQ(first.canvases.Canvases(), (std::list<hvnCanvasPlatte*>{&a.Canvas(), &c.Canvas()}));
+        EXPECT_EQ(second.canvases.Canvases(), std::list<hvnCanvasPlatte*>{&b.Canvas()});
+    }
+    EXPECT_EQ(first.canvases.Canvases(), std::list<hvnCanvasPlatte*>{&a.Canvas()});
+    EXPECT_EQ(second.canvases.Count(), 0u);
+}
+
+TEST(CanvasHost, EachPropertyPaneShowsAndChangesTheCanvasOfItsOwnWindow)
+{
+    RecordingHost first;
+    RecordingHost second;
+    CanvasWindow a(MakePanel({{20000, 10000}}), wxString(), &first);
+    auto* paneA = new hvnPanelProperty(a.Dialogs(), &a.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "p");
+    a.Canvas().UpdatePropertyPane(false);
+    {
+        CanvasWindow b(MakePanel({}), wxString(), &second);
+        auto* paneB = new hvnPanelProperty(b.Dialogs(), &b.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "p");
+        b.Canvas().UpdatePropertyPane(false);
+        EXPECT_EQ(first.propertyCanvas, &a.Canvas());
+        EXPECT_EQ(second.propertyCanvas, &b.Canvas());
+        EXPECT_EQ(paneA->Panel, a.Canvas().GetPanel());
+        EXPECT_EQ(paneB->Panel, b.Canvas().GetPanel());
+
+        // A change in the first pane reaches the first canvas only.
+        const int firstStates = first.commandStates;
+        const int secondStates = second.commandStates;
+        ASSERT_TRUE(paneA->ChangeHook);
+        paneA->ChangeHook();
+        CanvasWindow::Settle();
+        EXPECT_GT(first.commandStates, firstStates);
+        EXPECT_EQ(second.commandStates, secondStates);
+    }
+    // The canvas that went let go of its own window's pane only.
+    EXPECT_EQ(second.propertyCanvas, nullptr);
+    EXPECT_EQ(first.propertyCanvas, &a.Canvas());
+    EXPECT_EQ(paneA->Panel, a.Canvas().GetPanel());
+}
+
+TEST(CanvasHost, EachCanvasShowsTheCursorsOfItsHostAndOneOfNoneTheToolkits)
+{
+    RecordingHost first;
+    RecordingHost second;
+    first.cursors = std::make_unique<ToolCursors>(PanelTest::TestSettings());
+    second.cursors = std::make_unique<ToolCursors>(PanelTest::TestSettings());
+    CanvasWindow a(MakePanel({}), wxString(), &first);
+    CanvasWindow b(MakePanel({}), wxString(), &second);
+    CanvasWindow alone(MakePanel({}));
+    // The measuring tool without crosswire shows slot 37.
+    for (CanvasWindow* window : {&a, &b, &alone}) {
+        window->Panel().GetSettings().CrossWire = false;
+        window->Canvas().StartMeasureMode();
+        window->Canvas().UpdateCursor(0);
+    }
+    ASSERT_TRUE(a.Canvas().GetCursor().IsOk());
+    EXPECT_TRUE(a.Canvas().GetCursor().IsSameAs(*first.cursors->Get(37)));
+    EXPECT_FALSE(a.Canvas().GetCursor().IsSameAs(*second.cursors->Get(37)));
+    EXPECT_TRUE(b.Canvas().GetCursor().IsSameAs(*second.cursors->Get(37)));
+    EXPECT_FALSE(alone.Canvas().GetCursor().IsSameAs(*first.cursors->Get(37)));
+    EXPECT_FALSE(alone.Canvas().GetCursor().IsSameAs(*second.cursors->Get(37)));
+    EXPECT_TRUE(alone.Canvas().GetCursor().IsOk());
 }
 
 } // namespace

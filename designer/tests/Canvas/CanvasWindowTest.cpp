@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -230,18 +231,21 @@ TEST(CanvasWindow, DestroyedCanvasLeavesNoPointerBehind)
         auto* pane =
             new hvnPanelProperty(host, &window.Frame(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "property");
         window.Canvas().UpdatePropertyPane(false);
-        EXPECT_EQ(PropertyPaneCanvas(), &window.Canvas());
-        EXPECT_EQ(pane->ChangeHook, &PostPanelChanged);
+        ASSERT_TRUE(pane->ChangeHook);
         EXPECT_EQ(pane->Origin, Pt(1000, 2000));
         EXPECT_EQ(pane->Panel, panel);
         // A property edit reaches the canvas through the queue.
-        PostPanelChanged();
+        pane->ChangeHook();
+        CanvasWindow::Settle();
+        // Its canvas gone, the pane shows no panel and its hook queues
+        // nothing.
+        const std::function<void()> hook = pane->ChangeHook;
+        window.Canvas().Destroy();
+        CanvasWindow::Settle();
+        EXPECT_EQ(pane->Panel, nullptr);
+        hook();
         CanvasWindow::Settle();
     }
-    EXPECT_EQ(PropertyPaneCanvas(), nullptr);
-    // With no canvas left the hook queues nothing.
-    PostPanelChanged();
-    CanvasWindow::Settle();
 }
 
 } // namespace

@@ -54,10 +54,8 @@ class MacroDrag : public TestSupport::SideBarTest {
 protected:
     MacroDrag()
     {
-        previous_ =
-            InstallPlacementCanvasFinder([this]() -> MacroPlacementCanvas* { return withCanvas ? &canvas : nullptr; });
+        placementCanvas = [this]() -> MacroPlacementCanvas* { return withCanvas ? &canvas : nullptr; };
     }
-    ~MacroDrag() override { InstallPlacementCanvasFinder(previous_); }
 
     // Begins dragging the record's item in the tree.
     void BeginTreeDrag(MacroDatabase& database, std::int32_t id, std::int32_t kind)
@@ -89,9 +87,6 @@ protected:
 
     CanvasDouble canvas;
     bool withCanvas = true;
-
-private:
-    std::function<MacroPlacementCanvas*()> previous_;
 };
 
 using Calls = std::vector<std::string>;
@@ -169,6 +164,28 @@ TEST_F(MacroDrag, ADragFromThePreviewDropsTheShownMacro)
     EXPECT_EQ(Placements(), (Calls{"begin", "motion 20,30 left", "drop"}));
     // Over the canvas outside the side bar the canvas chose the cursor.
     EXPECT_NE(std::find(canvas.calls.begin(), canvas.calls.end(), "cursor 1"), canvas.calls.end());
+}
+
+TEST_F(MacroDrag, EachSideBarDragsOntoTheCanvasItsMakerHandedIt)
+{
+    CanvasDouble other;
+    auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "Makroelemente", wxDefaultPosition, wxSize(260, 520));
+    auto* otherBar = new hvnSdbMacros(
+        PanelTest::TestSettings(), files, Dialogs(), [&other]() -> MacroPlacementCanvas* { return &other; }, otherFrame,
+        WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+    otherFrame->Show();
+    TestSupport::WaitForLayout(otherBar);
+    EXPECT_EQ(otherBar->PlacementCanvas(), &other);
+    EXPECT_EQ(sideBar->PlacementCanvas(), &canvas);
+
+    BeginTreeDrag(User(), 5, MacroItemKindMacro);
+    sideBar->PointerLeft();
+    MoveTo(50, 40);
+    EndTreeDrag();
+    EXPECT_EQ(Placements(), (Calls{"begin", "motion 50,40 left", "drop"}));
+    EXPECT_EQ(other.calls, Calls{});
+    otherFrame->Destroy();
+    TestSupport::Settle();
 }
 
 } // namespace

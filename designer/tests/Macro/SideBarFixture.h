@@ -23,8 +23,10 @@ protected:
     SideBarTest()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "Makroelemente", wxDefaultPosition, wxSize(260, 520));
-        sideBar = new hvnSdbMacros(PanelTest::TestSettings(), files, Dialogs(), frame, WinId::MacroSideBar,
-                                   wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
+        sideBar = new hvnSdbMacros(
+            PanelTest::TestSettings(), files, Dialogs(),
+            [this]() -> MacroPlacementCanvas* { return placementCanvas ? placementCanvas() : nullptr; }, frame,
+            WinId::MacroSideBar, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxNO_BORDER);
         frame->Show();
         WaitForLayout(sideBar);
     }
@@ -68,6 +70,8 @@ protected:
 
     wxFrame* frame = nullptr;
     hvnSdbMacros* sideBar = nullptr;
+    // The side bar's finder of the canvas it drags onto; none unless set.
+    PlacementCanvasFinder placementCanvas;
 };
 
 } // namespace TestSupport

@@ -10,6 +10,7 @@
 #include "Support/MainFrameHarness.h"
 
 #include "Canvas/CanvasPlatte.h"
+#include "Canvas/OpenCanvasList.h"
 #include "Macro/MacroSideBar.h"
 #include "MainWin/Actions/ActionBindings.h"
 #include "MainWin/Actions/ActionLayouts.h"
@@ -163,7 +164,7 @@ TEST(ActionTable, EveryBuiltItemToolAndPlainKeyIsItsActions)
         const ShownMainFrame frame(store);
         hvnCanvasPlatte* canvas = TestSupport::AddPage(*frame.get(), "a.plw", true);
         frame->UpdateCommandStates();
-        const PageState state = ReadPageState(canvas);
+        const PageState state = ReadPageState(canvas, static_cast<int>(frame->OpenCanvases().Count()));
 
         wxMenuBar& bar = *frame->GetMenuBar();
         const std::vector<MenuBarMenu>& menus = MenuBarLayout();

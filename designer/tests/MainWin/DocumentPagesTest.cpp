@@ -346,7 +346,7 @@ TEST(DocumentPages, ClosingTheLastPageLeavesTheWindowWithoutDocument)
     EXPECT_EQ(frame->GetPropertyPane()->Panel, nullptr);
     EXPECT_FALSE(frame->GetAuiManager().GetPane("ErrorListCtrl").IsShown());
     EXPECT_EQ(frame->ActiveCanvas(), nullptr);
-    EXPECT_EQ(OpenCanvases().Count(), 0u);
+    EXPECT_EQ(frame->OpenCanvases().Count(), 0u);
     // Closing without a document does nothing.
     SendCommand(*frame.get(), wxID_CLOSE);
 }

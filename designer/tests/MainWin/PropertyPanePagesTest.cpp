@@ -8,7 +8,6 @@
 #include "Support/WindowLayout.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/PropertyPaneCanvas.h"
 #include "dlgOther/Common/CommandIds.h"
 #include "dlgOther/Import/DxfImportPages.h"
 #include "dlgOther/Import/DxfImportWizard.h"
@@ -89,12 +88,12 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
     ASSERT_GT(importedPanel->GetSelectionCount(), 1) << "the import selects what it brought";
     EXPECT_EQ(frame->GetShownCanvas(), imported);
     EXPECT_EQ(pane.Panel.get(), importedPanel.get());
-    EXPECT_EQ(PropertyPaneCanvas(), imported);
+    EXPECT_EQ(frame->PropertyPaneCanvas(), imported);
 
     TestSupport::PressKey(imported, GDK_KEY_Tab, GDK_CONTROL_MASK);
     ASSERT_EQ(frame->GetShownCanvas(), first);
     EXPECT_EQ(pane.Panel.get(), firstPanel.get());
-    EXPECT_EQ(PropertyPaneCanvas(), first);
+    EXPECT_EQ(frame->PropertyPaneCanvas(), first);
     EXPECT_EQ(Shown(pane, "X"), "20.00 mm");
 
     // A value typed into the pane reaches the shown page only.
@@ -109,7 +108,7 @@ TEST(PropertyPanePages, AnImportAPageSwitchAndAClosedPageLeaveThePaneOnTheShownP
     TestSupport::Settle();
     ASSERT_EQ(frame->GetShownCanvas(), imported);
     EXPECT_EQ(pane.Panel.get(), importedPanel.get());
-    EXPECT_EQ(PropertyPaneCanvas(), imported);
+    EXPECT_EQ(frame->PropertyPaneCanvas(), imported);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST(ScriptHostWindow, EachSlotDoesWhatTheMainWindowDoes)
         {"Canvases",
          [&] {
              std::vector<ScriptHost*> expected;
-             for (hvnCanvasPlatte* canvas : OpenCanvases().Canvases())
+             for (hvnCanvasPlatte* canvas : main.OpenCanvases().Canvases())
                  expected.push_back(canvas);
              EXPECT_EQ(host.Canvases(), expected);
              EXPECT_EQ(host.Canvases(), (std::vector<ScriptHost*>{first, second}));

@@ -8,7 +8,6 @@
 #include "TestScriptSession.h"
 
 #include "Canvas/CanvasPlatte.h"
-#include "Canvas/PropertyPaneCanvas.h"
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/McpRunner.h"
 #include "Scripting/ScriptHost.h"
@@ -135,7 +134,7 @@ TEST_F(PaneOfTheShownPage, AfterAScriptsRunThePaneShowsTheShownPageAndAnEditChan
         ++holesAdded;
         ASSERT_EQ(Holes(*shownPanel).size(), 1u + holesAdded) << run.by << ": the hole lands in the shown panel";
         EXPECT_EQ(Pane().Panel.get(), shownPanel.get()) << run.by;
-        EXPECT_EQ(PropertyPaneCanvas(), shown) << run.by;
+        EXPECT_EQ(frame->PropertyPaneCanvas(), shown) << run.by;
         EXPECT_EQ(Shown("Diameter"), shownDiameter) << run.by;
         EXPECT_EQ(Shown("X"), "60.00 mm") << run.by;
     }

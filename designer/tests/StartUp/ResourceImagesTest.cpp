@@ -183,14 +183,13 @@ TEST(ToolCursors, EverySlotHoldsACursorAlsoWithoutItsImages)
         }
         const DataFolder data(folder.Path());
         const PanelTest::LogRecorder log;
-        LoadToolCursors(PanelTest::TestSettings());
+        const ToolCursors cursors(PanelTest::TestSettings());
         for (std::size_t slot = 0; slot < ToolCursorCount; ++slot) {
-            EXPECT_TRUE(HasToolCursor(slot)) << slot;
-            EXPECT_TRUE(ToolCursor(slot).IsOk()) << slot;
+            ASSERT_NE(cursors.Get(slot), nullptr) << slot;
+            EXPECT_TRUE(cursors.Get(slot)->IsOk()) << slot;
         }
+        EXPECT_EQ(cursors.Get(ToolCursorCount), nullptr);
         EXPECT_EQ(log.Errors().size(), withImages ? 0u : ToolCursorCount - 1);
-        FreeToolCursors();
-        EXPECT_FALSE(HasToolCursor(0));
     }
     EXPECT_EQ(ToolCursorTable()[13].image, std::string("SlotCircleNormal"));
     EXPECT_EQ(ToolCursorTable()[13].hotSpotY, 9);

@@ -42,11 +42,13 @@ inline std::shared_ptr<Halvorn::PWCore::Platte> MakePanel(
 }
 
 // A frame of 600 x 400 client pixels holding the canvas of the panel,
-// reporting to the host (none unless given).
+// reporting to the host (none unless given), on the dialogs' host given
+// (which must outlive it; the window's own unless given).
 class CanvasWindow {
 public:
     explicit CanvasWindow(std::shared_ptr<Halvorn::PWCore::Platte> panel, const wxString& fileName = wxString(),
-                          CanvasHost* host = nullptr)
+                          CanvasHost* host = nullptr, TestSupport::StoreDialogHost* dialogs = nullptr)
+        : dialogs_(dialogs != nullptr ? *dialogs : ownDialogs_)
     {
         // A test before may have left the X server's pointer where this
         // frame comes (a box's button clicked with the real mouse): the
@@ -69,7 +71,7 @@ public:
     hvnCanvasPlatte& Canvas() { return *canvas_; }
     Halvorn::PWCore::Platte& Panel() { return *view_->panel; }
     wxFrame& Frame() { return *frame_; }
-    // The dialogs' host of the window's canvas, the window's own.
+    // The dialogs' host of the window's canvas.
     TestSupport::StoreDialogHost& Dialogs() { return dialogs_; }
 
     // The canvas's paint, on a bitmap of its client size.
@@ -99,7 +101,8 @@ public:
     }
 
 private:
-    TestSupport::StoreDialogHost dialogs_{nullptr};
+    TestSupport::StoreDialogHost ownDialogs_{nullptr};
+    TestSupport::StoreDialogHost& dialogs_;
     wxFrame* frame_ = nullptr;
     std::shared_ptr<Halvorn::PWCore::PanelDisplayManager> view_;
     hvnCanvasPlatte* canvas_ = nullptr;
