@@ -122,16 +122,19 @@ wxTopLevelWindow* ScriptManagerWindow()
 
 // Strg+J typed into the main window, after a click on its empty document
 // area gave it the focus; the script manager it opened, framed, or null.
+// A loaded window manager may still be giving a new window the focus when
+// the key comes, so a user would click and type again: up to five times,
+// each waiting some seconds (a second Strg+J only raises a manager that is
+// opening).
 wxTopLevelWindow* TypeScriptManagerKey(MainFrame& frame)
 {
-    WindowManager::ClickAt(frame.GetNotebook()->GetScreenRect().GetBottomRight() - wxPoint(40, 40));
-    wxUIActionSimulator keys;
-    keys.Char('J', wxMOD_CONTROL);
-    // The manager reads its script list and makes its editor first, which
-    // takes several seconds on a loaded machine: up to a quarter of a minute.
     const auto opened = [] { return ScriptManagerWindow() != nullptr; };
-    for (int wait = 0; wait < 5 && !opened(); ++wait)
+    for (int attempt = 0; attempt < 5 && !opened(); ++attempt) {
+        WindowManager::ClickAt(frame.GetNotebook()->GetScreenRect().GetBottomRight() - wxPoint(40, 40));
+        wxUIActionSimulator keys;
+        keys.Char('J', wxMOD_CONTROL);
         WindowManager::WaitFor(opened);
+    }
     if (!opened())
         return nullptr;
     wxTopLevelWindow* manager = ScriptManagerWindow();
