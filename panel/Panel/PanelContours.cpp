@@ -9,21 +9,11 @@
 
 #include <wx/intl.h>
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 namespace Halvorn::PWCore {
 
 namespace {
-
-std::uint32_t NextContourFileId()
-{
-    static std::mt19937 generator(
-        static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<std::uint32_t> ids(1u, 2147483647u);
-    return ids(generator);
-}
 
 // Diameters tried, largest first, when no tool is given.
 constexpr std::int32_t AutomaticToolDiameters[] = {3000, 2000, 1000};
@@ -62,9 +52,11 @@ long HalfSumRounded(long a, long b)
 
 std::unique_ptr<hvnContour> Platte::NewContourFile(const wxString& name, bool appendId)
 {
-    std::uint32_t id = NextContourFileId();
-    while (files_.OwnContourFiles().FindById(id))
-        id = NextContourFileId();
+    // From 1 to 2^31 - 1, drawn from the panel's own guarded source: an
+    // import's worker makes contour files of the panel while the window may.
+    std::uint32_t id = 0;
+    while (id == 0 || files_.OwnContourFiles().FindById(id))
+        id = NewElementId() & 0x7fffffffu;
     auto file = std::make_unique<hvnContour>();
     file->FileId = id;
     file->Name = name;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace Halvorn::PWCore {
@@ -78,10 +79,17 @@ const wchar_t* const OuterContourOnlyKey = L"Bevel/OuterContourOnly";
 const wchar_t* const BevelKeys[] = {L"$Bevel/FrontShape", L"$Bevel/FrontDepth",       L"$Bevel/RevShape",
                                     L"$Bevel/RevDepth",   L"$Bevel/OuterContourOnly", L"*"};
 
-wxString& KeptShapeLabels()
+// The shape labels once built, behind a lock: an element's properties may
+// be asked for on any thread.
+struct KeptLabels {
+    std::mutex lock;
+    wxString labels;
+};
+
+KeptLabels& KeptShapeLabels()
 {
-    static wxString labels;
-    return labels;
+    static KeptLabels kept;
+    return kept;
 }
 
 // Whether the owner's surfaces have an island the outer-contour switch can
@@ -260,9 +268,10 @@ std::span<const std::int32_t> Bevel::GetShapeCodes()
 
 wxString Bevel::GetShapeChoiceLabels()
 {
-    wxString& labels = KeptShapeLabels();
-    if (!labels.empty())
-        return labels;
+    KeptLabels& kept = KeptShapeLabels();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    if (!kept.labels.empty())
+        return kept.labels;
     static const MessageDef none{MessageSeverity::Hint, L"Keine Bearbeitung"};
     static const MessageDef chamfer{MessageSeverity::Hint, L"Fase %d\u00b0"};
     static const MessageDef rounding{MessageSeverity::Hint, L"Radius %.1fmm"};
@@ -273,13 +282,15 @@ wxString Bevel::GetShapeChoiceLabels()
         built += '\n';
         built += code < 100 ? FormatMessageText(chamfer, code) : FormatMessageText(rounding, (code - 100) / 10.0);
     }
-    labels = built;
-    return labels;
+    kept.labels = built;
+    return built;
 }
 
 void Bevel::ResetShapeChoiceLabels()
 {
-    KeptShapeLabels().clear();
+    KeptLabels& kept = KeptShapeLabels();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    kept.labels.clear();
 }
 
 const std::vector<wxString>* Bevel::GetPropertyNames(bool exchangeOnly) const
