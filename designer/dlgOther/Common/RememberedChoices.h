@@ -1,7 +1,7 @@
 // The choices the dialogs of one program run start from as the user left
 // them: the select-by-type dialog's boxes, the DXF import wizard's two
-// remembered answers and the canvas's move, rotate and align-and-distribute
-// choices. Each dialogs' host owns one (the program's context
+// remembered answers, the canvas's move, rotate and align-and-distribute
+// choices, the resize dialog's anchor and the mirror dialog's choices. Each dialogs' host owns one (the program's context
 // through its host, a test through its own), for the whole run, never
 // stored between runs.
 #pragma once
@@ -37,4 +37,16 @@ struct RememberedChoices {
         int distributeVertical = 0;
         int distributeReference = 4;
     } alignDistribute;
+    // The resize dialog's anchor as last clicked: 0 to 8, row by row from
+    // the top left; 4 (the centre) at the start.
+    int resizeAnchor = 4;
+    // The mirror dialog's choices as last left: the ids of its direction's
+    // and its axis's buttons (-1: the dialog's own first choice), the axis
+    // position relative to the origin (micrometres) and the copy box.
+    struct Mirror {
+        int direction = -1;
+        int axis = -1;
+        std::int32_t position = 0;
+        bool copy = false;
+    } mirror;
 };

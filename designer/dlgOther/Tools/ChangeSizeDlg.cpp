@@ -26,9 +26,6 @@ namespace Id = ElementDialogId;
 
 namespace {
 
-// The anchor for the program's run.
-int anchor = 4;
-
 const PropertyControlRow PropertyControls[] = {
     {Cs::Width, L"X"},
     {Cs::Height, L"Y"},
@@ -195,9 +192,14 @@ const DependencyRow* hvnChangeSizeDlg::GetDependencyTable() const
     return Dependencies;
 }
 
+int& hvnChangeSizeDlg::Anchor()
+{
+    return host_ != nullptr ? host_->Remembered().resizeAnchor : unhostedAnchor_;
+}
+
 int hvnChangeSizeDlg::GetAnchor()
 {
-    return anchor;
+    return Anchor();
 }
 
 wxString hvnChangeSizeDlg::AnchorImageName(int anchorCell, int cell)
@@ -211,18 +213,19 @@ wxString hvnChangeSizeDlg::AnchorImageName(int anchorCell, int cell)
 
 void hvnChangeSizeDlg::OnAnchorTool(wxCommandEvent& event)
 {
-    anchor = event.GetId() - Cs::FirstAnchorTool;
+    Anchor() = event.GetId() - Cs::FirstAnchorTool;
     UpdateAnchorTools();
 }
 
 void hvnChangeSizeDlg::OnAnchorButton(wxCommandEvent& event)
 {
-    anchor = event.GetId() - Cs::FirstAnchorButton;
+    Anchor() = event.GetId() - Cs::FirstAnchorButton;
     UpdateAnchorTools();
 }
 
 void hvnChangeSizeDlg::UpdateAnchorTools()
 {
+    const int anchor = Anchor();
     for (int cell = 0; cell < 9; ++cell)
         if (wxToolBar* bar = anchorBars_[cell / 3])
             bar->ToggleTool(Cs::FirstAnchorTool + cell, cell == anchor);
@@ -231,6 +234,7 @@ void hvnChangeSizeDlg::UpdateAnchorTools()
 
 void hvnChangeSizeDlg::UpdateAnchorImages()
 {
+    const int anchor = Anchor();
     for (int cell = 0; cell < 9; ++cell) {
         const int dr = cell / 3 - anchor / 3;
         const int dc = cell % 3 - anchor % 3;
@@ -268,6 +272,7 @@ bool hvnChangeSizeDlg::AskNewSize(Halvorn::Point<long, 3u>& minCorner, Halvorn::
         SetTitle(title);
     if (ShowModal() != wxID_OK)
         return false;
+    const int anchor = Anchor();
     const double fx = (anchor % 3) / 2.0;
     const double fy = 1.0 - (anchor / 3) / 2.0;
     const TKoordElement::Position chosen = memory->GetPosition();

@@ -69,14 +69,19 @@ public:
     // hidden tool.
     void UpdateAnchorImages();
 
-    // The anchor of the program's run: 0 to 8, row by row from the top left;
-    // 4 (the centre) at start.
-    static int GetAnchor();
+    // The anchor: 0 to 8, row by row from the top left; the one last clicked
+    // in a dialog of the same dialogs' host, 4 (the centre) at first.
+    int GetAnchor();
     // The name of the image cell k shows for the anchor ("ArrowW", "Dot",
     // "Empty", ...).
     static wxString AnchorImageName(int anchor, int cell);
 
 private:
+    // The anchor kept for the next dialog: the host's, the dialog's own
+    // without one.
+    int& Anchor();
+
+    int unhostedAnchor_ = 4;
     std::array<wxToolBar*, 3> anchorBars_{};
     // Indexed by the row and the column offset from the anchor, plus one.
     std::array<std::array<wxBitmap*, 3>, 3> anchorImages_{};

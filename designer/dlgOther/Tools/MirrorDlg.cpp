@@ -23,12 +23,6 @@ namespace Md = MirrorDialogId;
 
 namespace {
 
-// What the dialog keeps for the program's run.
-int rememberedDirection = -1;
-int rememberedAxis = -1;
-std::int32_t rememberedPosition = 0;
-bool rememberedCopy = false;
-
 std::int32_t Round32(double v)
 {
     return Halvorn::Detail::RoundToInt32(v);
@@ -134,8 +128,9 @@ void hvnMirrorDlg::Update()
 {
     if (directions_[0] == nullptr || position_ == nullptr || unitChoice_ == nullptr)
         return;
+    RememberedChoices::Mirror& remembered = Remembered();
     horizontal_ = directions_[0]->GetValue();
-    rememberedDirection = horizontal_ ? Md::Horizontal : Md::Vertical;
+    remembered.direction = horizontal_ ? Md::Horizontal : Md::Vertical;
     unit_ = unitChoice_->GetSelection();
     const double originCoordinate = static_cast<double>(horizontal_ ? origin_.x : origin_.y);
     double a = 0;
@@ -154,19 +149,19 @@ void hvnMirrorDlg::Update()
         if (axis != nullptr && axis->GetValue())
             chosen = axis->GetId();
     if (chosen != -1)
-        rememberedAxis = chosen;
+        remembered.axis = chosen;
     switch (chosen) {
     case Md::LowEdge:
-        rememberedPosition = Round32(a);
+        remembered.position = Round32(a);
         break;
     case Md::SelectionCentre:
-        rememberedPosition = Halvorn::Detail::TruncateToInt32((a + b) / 2);
+        remembered.position = Halvorn::Detail::TruncateToInt32((a + b) / 2);
         break;
     case Md::HighEdge:
-        rememberedPosition = Round32(b);
+        remembered.position = Round32(b);
         break;
     case Md::PanelCentre:
-        rememberedPosition =
+        remembered.position =
             Round32(static_cast<double>((horizontal_ ? panelSize_.x : panelSize_.y) / 2) - originCoordinate);
         break;
     default:
@@ -176,25 +171,31 @@ void hvnMirrorDlg::Update()
     if (unit_ == 0) {
         position_->SetDigits(2);
         position_->SetIncrement(-0.5);
-        position_->SetValue(rememberedPosition / 1000.0);
+        position_->SetValue(remembered.position / 1000.0);
     } else if (unit_ == 1) {
         position_->SetDigits(4);
         position_->SetIncrement(-0.01);
-        position_->SetValue(rememberedPosition / 25.4 / 1000.0);
+        position_->SetValue(remembered.position / 25.4 / 1000.0);
     }
-    axisPosition_ = Round32(originCoordinate + rememberedPosition);
+    axisPosition_ = Round32(originCoordinate + remembered.position);
 }
 
 void hvnMirrorDlg::OnPositionChanged(wxSpinEvent&)
 {
     if (position_ == nullptr)
         return;
+    RememberedChoices::Mirror& remembered = Remembered();
     if (unit_ == 0)
-        rememberedPosition = Round32(position_->GetValue() * 1000.0);
+        remembered.position = Round32(position_->GetValue() * 1000.0);
     else if (unit_ == 1)
-        rememberedPosition = Round32(position_->GetValue() * 25.4 * 1000.0);
+        remembered.position = Round32(position_->GetValue() * 25.4 * 1000.0);
     const double originCoordinate = static_cast<double>(horizontal_ ? origin_.x : origin_.y);
-    axisPosition_ = Round32(originCoordinate + rememberedPosition);
+    axisPosition_ = Round32(originCoordinate + remembered.position);
+}
+
+RememberedChoices::Mirror& hvnMirrorDlg::Remembered()
+{
+    return host_ != nullptr ? host_->Remembered().mirror : unhosted_;
 }
 
 void hvnMirrorDlg::OnChoice(wxCommandEvent&)
@@ -210,16 +211,17 @@ void hvnMirrorDlg::OnHelp(wxCommandEvent&)
 
 bool hvnMirrorDlg::AskMirror(bool& horizontal, std::int32_t& axis, bool& copy)
 {
-    if (rememberedDirection != -1)
-        if (auto* button = dynamic_cast<wxRadioButton*>(FindWindow(rememberedDirection)))
+    RememberedChoices::Mirror& remembered = Remembered();
+    if (remembered.direction != -1)
+        if (auto* button = dynamic_cast<wxRadioButton*>(FindWindow(remembered.direction)))
             button->SetValue(true);
-    if (rememberedAxis != -1)
-        if (auto* button = dynamic_cast<wxRadioButton*>(FindWindow(rememberedAxis)))
+    if (remembered.axis != -1)
+        if (auto* button = dynamic_cast<wxRadioButton*>(FindWindow(remembered.axis)))
             button->SetValue(true);
-    copy_->SetValue(rememberedCopy);
+    copy_->SetValue(remembered.copy);
     Update();
     const bool confirmed = ShowModal() == wxID_OK;
-    rememberedCopy = copy_->GetValue();
+    Remembered().copy = copy_->GetValue();
     if (!confirmed)
         return false;
     horizontal = horizontal_;

@@ -4,10 +4,11 @@
 // relative to the origin) and whether copies are mirrored. A plain dialog:
 // its handlers compute the axis from the points the caller stores into it.
 // The direction, the axis choice, the relative position and the copy box
-// are kept for the program's run, also after Cancel.
+// are kept in the dialogs' host for the next dialog, also after Cancel.
 #pragma once
 
 #include "Geometry/Point.h"
+#include "dlgOther/Common/RememberedChoices.h"
 
 #include <cstdint>
 
@@ -76,7 +77,12 @@ public:
     bool IsHorizontal() const { return horizontal_; }
 
 private:
+    // The choices kept for the next mirror dialog: the host's, the dialog's
+    // own without one.
+    RememberedChoices::Mirror& Remembered();
+
     DialogHost* host_ = nullptr;
+    RememberedChoices::Mirror unhosted_;
     wxRadioButton* directions_[2] = {};
     wxRadioButton* axes_[5] = {};
     wxSpinCtrlDbl* position_ = nullptr;

@@ -57,14 +57,21 @@ struct Asked {
     Pt max;
 };
 
-Asked Ask(Pt min, Pt max, bool keepAspect, TestSupport::ModalRuns::Step step)
+// The dialog on the host, through the step.
+Asked Ask(TestSupport::StoreDialogHost& host, Pt min, Pt max, bool keepAspect, TestSupport::ModalRuns::Step step)
 {
     TestSupport::ModalRuns runs(std::move(step));
-    TestSupport::StoreDialogHost host(nullptr);
     hvnChangeSizeDlg* dialog = MakeDialog(host);
     const bool answer = dialog->AskNewSize(min, max, keepAspect, 0, wxString());
     dialog->Destroy();
     return {answer, min, max};
+}
+
+// The same on a host of its own.
+Asked Ask(Pt min, Pt max, bool keepAspect, TestSupport::ModalRuns::Step step)
+{
+    TestSupport::StoreDialogHost host(nullptr);
+    return Ask(host, min, max, keepAspect, std::move(step));
 }
 
 } // namespace
@@ -126,7 +133,8 @@ TEST(ResizeDialog, TheAnchorDecidesWhichPointStays)
 
 TEST(ResizeDialog, AKeptAspectIsLockedAndTheAnchorOutlivesACancel)
 {
-    const Asked asked = Ask({0, 0}, {100000, 50000}, true, [](wxDialog& dialog) {
+    TestSupport::StoreDialogHost host(nullptr);
+    const Asked asked = Ask(host, {0, 0}, {100000, 50000}, true, [](wxDialog& dialog) {
         auto& keep = TestSupport::ControlOf<wxCheckBox>(dialog, Cs::KeepAspect);
         EXPECT_TRUE(keep.GetValue());
         EXPECT_FALSE(keep.IsEnabled());
@@ -137,13 +145,18 @@ TEST(ResizeDialog, AKeptAspectIsLockedAndTheAnchorOutlivesACancel)
     });
     EXPECT_FALSE(asked.answer);
     EXPECT_EQ(asked.max.x, 100000);
-    EXPECT_EQ(hvnChangeSizeDlg::GetAnchor(), 6);
-    // The next opening shows the anchor clicked last, and no kept aspect.
-    Ask({0, 0}, {100000, 50000}, false, [](wxDialog& dialog) {
+    EXPECT_EQ(host.Remembered().resizeAnchor, 6);
+    // The next opening on the same host shows the anchor clicked last, and
+    // no kept aspect; one on another host the centre.
+    Ask(host, {0, 0}, {100000, 50000}, false, [](wxDialog& dialog) {
         EXPECT_TRUE(
             SameImage(TestSupport::ControlOf<wxBitmapButton>(dialog, Cs::FirstAnchorButton + 6).GetBitmap(), "Dot"));
         EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, Cs::KeepAspect).GetValue());
-        ClickAnchor(dialog, 4);
+        dialog.EndModal(wxID_CANCEL);
+    });
+    Ask({0, 0}, {100000, 50000}, false, [](wxDialog& dialog) {
+        EXPECT_TRUE(
+            SameImage(TestSupport::ControlOf<wxBitmapButton>(dialog, Cs::FirstAnchorButton + 4).GetBitmap(), "Dot"));
         dialog.EndModal(wxID_CANCEL);
     });
 }

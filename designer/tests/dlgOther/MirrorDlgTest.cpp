@@ -1,6 +1,6 @@
 // The mirror dialog through the canvas's command on a real panel: the axis
 // of each choice relative to the origin, the field in inches, the choices
-// kept for the next opening also after Cancel, and the mirrored copy as
+// kept by the window's host for the next opening also after Cancel, and the mirrored copy as
 // one undo step; a picture of it.
 #include "dlgOther/Tools/MirrorDlg.h"
 
@@ -116,12 +116,14 @@ TEST(MirrorDialog, TheChoicesOutliveACancelAndOkMirrorsACopy)
     EXPECT_EQ(xs.size(), 4u) << "the holes and their mirrored copies";
     EXPECT_EQ(panel.GetSelectionCount(), 2);
     EXPECT_EQ(panel.GetUndoCount(), steps + 1);
-    {
-        TestSupport::ModalRuns reset([](wxDialog& dialog) {
-            Pick(dialog, Md::LowEdge);
-            TestSupport::Tick(dialog, Md::Copy, false);
-            dialog.EndModal(wxID_CANCEL);
-        });
-        window.Canvas().MirrorSelectionDialog();
-    }
+    // A window of another host starts from the dialog's own choices.
+    CanvasTest::CanvasWindow other(CanvasTest::MakePanel({{30000, 20000}}));
+    other.Panel().SelectAll(false);
+    TestSupport::ModalRuns fresh([](wxDialog& dialog) {
+        EXPECT_FALSE(TestSupport::ControlOf<wxRadioButton>(dialog, Md::SelectionCentre).GetValue());
+        EXPECT_FALSE(TestSupport::ControlOf<wxCheckBox>(dialog, Md::Copy).GetValue());
+        dialog.EndModal(wxID_CANCEL);
+    });
+    other.Canvas().MirrorSelectionDialog();
+    ASSERT_EQ(fresh.dialogs.size(), 1u);
 }
