@@ -97,8 +97,9 @@ TEST_F(PrintExtent, APrintOverTheWholeWidthTakesTheOutlinesWidth)
     EXPECT_NEAR(extent.y, 6000, 2 * Pixel);
 }
 
-// A graphic taken in before whose render passes its deadline (2,000
-// clipping triangles, each slowing every one of the 2,000 fills after it),
+// A graphic taken in before whose render passes its deadline (4,000
+// clipping triangles, each slowing every one of the 4,000 fills after it,
+// heavy enough for a fast machine too),
 // at a fifth of its 70.56 mm: the layer's render is stopped, the graphic
 // found alone, its refusal told once, and the layer drawn again with its
 // placeholder, which prints its box; the next extent draws the
@@ -108,7 +109,7 @@ TEST_F(PrintExtent, AGraphicPassingItsDeadlinePrintsItsPlaceholder)
     Halvorn::ForgetRefusedGraphics();
     AddOutline(100000, 50000)->SetPrintWhite(true);
     std::ifstream in(PW_SOURCE_DIR
-                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-2000-triangles-2000-fills.pdf",
+                     "/panel/tests/Panel/Objects/data/graphics/bounds/clip-stack-4000-triangles-4000-fills.pdf",
                      std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
