@@ -28,7 +28,6 @@
 #include "Other/GlobalSettings.h"
 #include "Other/InstallationFolders.h"
 #include "Other/Language.h"
-#include "Panel/ProgramVersion.h"
 #include "Scripting/Engine/ScriptEngine.h"
 #include "Support/Goof.h"
 #include "UI/HelpController.h"
@@ -110,6 +109,7 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
     const StartOptions options = ScanStartOptions(commandLine);
     arguments_ = options.arguments;
     StartStores stores = LoadStartSettings(context_->settings, options);
+    context_->settings.ProgramVersion = ProgramVersionWithPlatform();
     context_->settingsStore = std::move(stores.settingsStore);
     context_->locale = std::move(stores.locale);
     Halvorn::PWCore::LoadDisplayOptions3D(context_->settingsStore.get(), *context_->displayOptions3D);
@@ -173,7 +173,6 @@ bool PlatewrightApp::StartUp(const std::vector<wxString>& commandLine)
         mainFrame->GetWebshop().Advance();
     context_->help = std::make_unique<HelpController>(MakeHelpController(context_->settings));
     context_->notices.ShowHintsAndProgress(*context_->dialogHost);
-    ProgramVersionText = ProgramVersionWithPlatform();
 
     InstallScriptHooks(*context_->scriptSession);
     // The scripts' macros are the main window's, none once it is gone.

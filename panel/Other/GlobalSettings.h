@@ -44,6 +44,10 @@ struct GlobalSettingsRecord {
     wxString OrderInfoScript;      // address of the order-information service
     wxString PrintInfoScript;      // address of the program-information service
     wxString UploadScript;         // address of the order-file upload
+    // The running program's version, as every panel file it saves names it
+    // ("Version=" of its system description); empty in a program that sets
+    // none.
+    wxString ProgramVersion;
     std::int32_t UndoLevel = -1;
     std::int32_t Language = -1; // 0 German, 1 English, 2 French, 3 Spanish, 4 Latin-American Spanish, 5 Chinese
     wxString LanguageCode;      // "DE", "EN", "FR", "ES", "ES_MX", "ZH_CN"

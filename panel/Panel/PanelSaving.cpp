@@ -2,6 +2,7 @@
 // and the system description stored with it.
 #include "Panel/Platte.h"
 
+#include "Other/GlobalSettings.h"
 #include "Other/SystemInformation.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/Element.h"
@@ -9,7 +10,6 @@
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/SaveError.h"
 #include "Panel/PanelRecords.h"
-#include "Panel/ProgramVersion.h"
 #include "Support/FileReplacement.h"
 #include "Support/Goof.h"
 
@@ -56,11 +56,11 @@ std::vector<std::uint32_t> CollectSpecialColors(const Platte& panel)
     return std::vector<std::uint32_t>(colours.begin(), colours.end());
 }
 
-void WriteSysinfo(const Platte&, TCodeWrite& writer)
+void WriteSysinfo(const Platte& panel, TCodeWrite& writer)
 {
     const SystemDescription& system = GetOsDescription();
     wxTextOutputStream& text = writer.PutTextEntry("Sysinfo");
-    text << "[PLW]" << endl << "Version=" << ProgramVersionText << endl << endl;
+    text << "[PLW]" << endl << "Version=" << panel.GetProgramSettings().ProgramVersion << endl << endl;
     text << "[OS]" << endl << "Name=" << system.os << endl << "Version=" << system.osVersion << endl << endl;
     text << "[CPU]" << endl
          << "Platform=" << system.osPlattform << endl

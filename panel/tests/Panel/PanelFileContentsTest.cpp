@@ -15,7 +15,6 @@
 #include "Panel/Model/PanelFileWriter.h"
 #include "Panel/Model/RecordFields.h"
 #include "Panel/Model/SaveError.h"
-#include "Panel/ProgramVersion.h"
 #include "RecordedNotices.h"
 #include "TestElement.h"
 
@@ -126,9 +125,11 @@ TEST_F(PanelFile, EmptyPanelLayout)
 
 TEST_F(PanelFile, TheSystemDescriptionNamesTheRunningProgramsVersion)
 {
-    // Empty until a program sets it, then the text it set.
+    // Empty unless the panel's program sets it, then the text it set.
+    GlobalSettingsRecord program = PanelTest::TestSettings();
     for (const char* version : {"", "6.6.2-2.3504+linux-x86_64"}) {
-        ProgramVersionText = version;
+        program.ProgramVersion = version;
+        panel = std::make_shared<Platte>(program);
         const wxString path = File("version.plw");
         Save(path);
         TCodeRead reader(path);
@@ -138,7 +139,8 @@ TEST_F(PanelFile, TheSystemDescriptionNamesTheRunningProgramsVersion)
         EXPECT_EQ(text.ReadLine(), "[PLW]");
         EXPECT_EQ(text.ReadLine(), wxString("Version=") + version);
     }
-    ProgramVersionText.clear();
+    // The panel reads its record until it goes.
+    panel = PanelTest::MakePanel();
 }
 
 TEST_F(PanelFile, LoadMovesTheFirstBoxToTheOriginAndMakesIdsUnique)

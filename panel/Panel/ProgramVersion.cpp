@@ -1,3 +1,0 @@
-#include "Panel/ProgramVersion.h"
-
-wxString ProgramVersionText;
