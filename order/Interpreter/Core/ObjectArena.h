@@ -38,7 +38,7 @@ public:
     // The number of the open scope; 0 when none is open or the open one
     // keeps what it made. Numbers are unique in the process, so that an
     // object another thread made in a scope of its own is never taken for
-    // one of this arena's scope.
+    // one made in this arena's scope.
     std::uint32_t OpenScope() const { return open_; }
     // Opens a scope over the opener's variable bindings, of which there are
     // that many; false (and nothing done) while another one is open. A scope
