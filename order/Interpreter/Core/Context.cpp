@@ -7,17 +7,35 @@
 #include "Interpreter/Core/Error.h"
 #include "Interpreter/Core/Format.h"
 #include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/ObjectArena.h"
 #include "Interpreter/Core/Stream.h"
 #include "Interpreter/Core/TypeOperations.h"
 #include "Interpreter/Core/Vector.h"
 #include "Interpreter/Text/Text.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include <wx/string.h>
 
 namespace Expr {
+namespace {
+
+// A symbol whose value is itself and which cannot be redefined; never in a
+// scratch scope.
+Symbol* NewConstant(std::u16string_view name)
+{
+    KeepScratch();
+    Symbol* symbol = New<Symbol>();
+    symbol->type = kSymbolType;
+    symbol->name = std::u16string(name);
+    symbol->value = symbol;
+    symbol->redefinable = 0;
+    return symbol;
+}
+
+} // namespace
 
 Context::Context(Stream* input, Stream* output, Stream* error) : Context(input, output, error, BuiltinTable())
 {
@@ -28,23 +46,15 @@ Context::Context(Stream* input, Stream* output, Stream* error, const BuiltinTabl
 {
     eof_.type = kEofType;
 
-    // NIL and T exist once in the process; a later context enters them as they are.
-    if (NIL == nullptr) {
-        Symbol* nil = Intern(u"NIL");
-        nil->value = nil;
-        nil->redefinable = 0;
-        NIL = nil;
-    } else {
-        symbols_.emplace(NIL->name, NIL);
-    }
-    if (T == nullptr) {
-        Symbol* t = Intern(u"T");
-        t->value = t;
-        t->redefinable = 0;
-        T = t;
-    } else {
-        symbols_.emplace(T->name, T);
-    }
+    // NIL and T exist once in the process: the first context made on any
+    // thread makes them, exactly once; every context enters them as they are.
+    static std::once_flag constantsMade;
+    std::call_once(constantsMade, [] {
+        NIL = NewConstant(u"NIL");
+        T = NewConstant(u"T");
+    });
+    symbols_.emplace(NIL->name, NIL);
+    symbols_.emplace(T->name, T);
 
     dot_ = DefineVariable(u".", nullptr, 1);
     rest_ = DefineVariable(u"&REST", nullptr, 1);
@@ -266,7 +276,8 @@ Binding* Context::FindBinding(const Symbol* symbol)
 
 void Context::AssignBinding(Binding& binding, Object* value)
 {
-    if (static_cast<std::size_t>(&binding - variableBindings_.data()) < Scratch::bindingsBefore)
+    const auto index = static_cast<std::size_t>(&binding - variableBindings_.data());
+    if (ObjectArena::ThisThread().BindingOutlivesScope(*this, index))
         NoteStore(value);
     binding.value = value;
 }

@@ -99,8 +99,9 @@ public:
     // The same, for changing its value through AssignBinding.
     Binding* FindBinding(const Symbol* symbol);
     // Stores the value into the binding, which must be one of the stack's.
-    // A binding in place before an open scratch scope outlives it, so a
-    // value made in the scope makes the scope keep what it made.
+    // A binding in place before the scratch scope open on the thread, and
+    // every binding while the scope is one over another context, outlives
+    // it, so a value made in the scope makes the scope keep what it made.
     void AssignBinding(Binding& binding, Object* value);
     void PushFunctionBinding(Symbol* symbol, Function* function);
     void PopFunctionBindings(std::size_t n);

@@ -1,58 +1,34 @@
-// The storage of interpreter objects: a process-wide arena that is never
-// emptied, so that an object's address never changes, except back to the
-// mark of a scratch scope (ScratchScope.h) that ends with nothing it made
-// reachable from outside it. The arena stays reachable from a process-wide
-// root, which keeps leak checkers quiet about objects that nothing refers
-// to any more.
+// The storage of interpreter objects: each is made in the arena of the
+// thread that makes it (ObjectArena.h), which is never emptied, so that an
+// object's address never changes, except back to the mark of a scratch
+// scope (ScratchScope.h) that ends with nothing it made reachable from
+// outside it.
 //
 // While a scratch scope is open, every object made is marked with its
 // number. A store of such an object into a place older than the scope (a
-// global cell, a binding in place before it, an object made before it) is
-// an escape: the write barrier (NoteStore, NoteStoreInto) then makes the
-// scope keep everything, as does host code that keeps objects (KeepScratch)
-// and an object of a kind whose release the arena cannot vouch for (a
-// stream, an article, a database, a profile).
+// global cell, a binding in place before it or of another context, an
+// object made before it) is an escape: the write barrier (NoteStore,
+// NoteStoreInto) then makes the scope keep everything, as does host code
+// that keeps objects (KeepScratch) and an object of a kind whose release
+// the arena cannot vouch for (a stream, an article, a database, a profile).
 #pragma once
 
 #include "Interpreter/Core/Object.h"
+#include "Interpreter/Core/ObjectArena.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <utility>
 
 namespace Expr {
 
-// Storage for one object of that size, aligned for any object kind.
-void* AllocateObjectStorage(std::size_t bytes);
-
-// The bytes of object storage handed out since the process started (each
-// object's size rounded to the alignment), less what released scratch
+// The bytes of object storage handed out on the calling thread (each
+// object's size rounded to the alignment), less what its released scratch
 // scopes gave back.
 std::size_t ObjectStorageBytes();
 
 namespace Scratch {
-
-// The number of the open scratch scope; 0 when none is open or the open one
-// keeps what it made.
-extern std::uint32_t open;
-// The number of variable bindings in place when the open scope began.
-extern std::size_t bindingsBefore;
-
-// Opens a scratch scope over the bindings in place; false (and nothing
-// done) while another one is open. A scope may open inside one that keeps
-// what it made: everything made before counts as older than it.
-bool Begin(std::size_t bindings);
-// Ends the scope that Begin opened: releases everything made since, unless
-// the scope keeps it or keep is true.
-void End(bool keep);
-// Makes the open scope keep everything it made and will make; no effect
-// without one.
-void Keep();
-// Enters the destructor of an object made in the open scope, run when the
-// scope is released.
-void NoteDestructor(void* object, void (*destroy)(void*));
 
 // The kinds whose objects a scope may release: their members own nothing
 // but memory. Any other kind made in a scope keeps it.
@@ -65,10 +41,12 @@ inline constexpr bool kReleasable =
 
 } // namespace Scratch
 
-// Whether the object was made in the open scratch scope; false without one.
+// Whether the object was made in the scratch scope open on the calling
+// thread; false without one.
 inline bool IsScratch(const Object* object)
 {
-    return Scratch::open != 0 && object != nullptr && object->scratchScope == Scratch::open;
+    return object != nullptr && object->scratchScope != 0 &&
+           object->scratchScope == ObjectArena::ThisThread().OpenScope();
 }
 
 // The write barrier for a store of the value into a place made before the
@@ -77,7 +55,7 @@ inline bool IsScratch(const Object* object)
 inline void NoteStore(const Object* value)
 {
     if (IsScratch(value))
-        Scratch::Keep();
+        ObjectArena::ThisThread().Keep();
 }
 
 // The same for a store of the value into the object, which needs no care
@@ -85,28 +63,29 @@ inline void NoteStore(const Object* value)
 inline void NoteStoreInto(const Object* object, const Object* value)
 {
     if (IsScratch(value) && !IsScratch(object))
-        Scratch::Keep();
+        ObjectArena::ThisThread().Keep();
 }
 
 // For host code that keeps objects where the barrier does not see them:
-// the open scope keeps everything.
+// the scope open on the calling thread keeps everything.
 inline void KeepScratch()
 {
-    Scratch::Keep();
+    ObjectArena::ThisThread().Keep();
 }
 
-// A new object of the given kind, made in the arena; it is destroyed only
-// when the scratch scope it was made in is released.
+// A new object of the given kind, made in the calling thread's arena; it is
+// destroyed only when the scratch scope it was made in is released.
 template <class Kind, class... Arguments>
 Kind* New(Arguments&&... arguments)
 {
-    Kind* object = ::new (AllocateObjectStorage(sizeof(Kind))) Kind(std::forward<Arguments>(arguments)...);
-    object->scratchScope = Scratch::open;
-    if (Scratch::open != 0) {
+    ObjectArena& arena = ObjectArena::ThisThread();
+    Kind* object = ::new (arena.Allocate(sizeof(Kind))) Kind(std::forward<Arguments>(arguments)...);
+    object->scratchScope = arena.OpenScope();
+    if (arena.OpenScope() != 0) {
         if constexpr (!Scratch::kReleasable<Kind>)
-            Scratch::Keep();
+            arena.Keep();
         else if constexpr (!std::is_trivially_destructible_v<Kind>)
-            Scratch::NoteDestructor(object, [](void* made) { static_cast<Kind*>(made)->~Kind(); });
+            arena.NoteDestructor(object, [](void* made) { static_cast<Kind*>(made)->~Kind(); });
     }
     return object;
 }

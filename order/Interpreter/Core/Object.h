@@ -127,7 +127,8 @@ struct Buffer : Object {
     std::unique_ptr<std::uint8_t[]> bytes;
 };
 
-// The process-wide constants, made by the first context constructed.
+// The process-wide constants, made once, by the first context constructed
+// on any thread; null before.
 extern Symbol* NIL;
 extern Symbol* T;
 

@@ -1,14 +1,15 @@
 #include "Interpreter/Core/ScratchScope.h"
 
 #include "Interpreter/Core/Context.h"
-#include "Interpreter/Core/Heap.h"
+#include "Interpreter/Core/ObjectArena.h"
 
 #include <exception>
 
 namespace Expr {
 
 ScratchScope::ScratchScope(Context& context)
-    : begun_(Scratch::Begin(context.VariableBindings().size())), exceptions_(std::uncaught_exceptions())
+    : arena_(ObjectArena::ThisThread()), begun_(arena_.BeginScope(context, context.VariableBindings().size())),
+      exceptions_(std::uncaught_exceptions())
 {
 }
 
@@ -16,12 +17,12 @@ ScratchScope::~ScratchScope()
 {
     // An error carries what it names (and its call trace) beyond the scope.
     if (begun_)
-        Scratch::End(std::uncaught_exceptions() > exceptions_);
+        arena_.EndScope(std::uncaught_exceptions() > exceptions_);
 }
 
 bool ScratchScope::Releasing() const
 {
-    return begun_ && Scratch::open != 0;
+    return begun_ && arena_.OpenScope() != 0;
 }
 
 } // namespace Expr

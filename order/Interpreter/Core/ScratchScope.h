@@ -1,10 +1,11 @@
-// A scratch scope of the interpreter's arena: what host code evaluates
-// while one is in place is given back when it ends, unless something made in
-// it can be reached from outside it (see Heap.h: the write barrier, host
-// code that keeps objects, a kind the arena cannot release, a built-in not
-// known to keep nothing, an error that leaves the scope). A scope made
-// while another one is open does nothing; one made inside a scope that
-// keeps what it made works on its own.
+// A scratch scope of the calling thread's object arena (ObjectArena.h),
+// over one context: what host code evaluates while one is in place is given
+// back when it ends, unless something made in it can be reached from outside
+// it (see Heap.h: the write barrier, a store into a binding of another
+// context, host code that keeps objects, a kind the arena cannot release, a
+// built-in not known to keep nothing, an error that leaves the scope). A
+// scope made while another one is open on the thread does nothing; one made
+// inside a scope that keeps what it made works on its own.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +13,12 @@
 namespace Expr {
 
 class Context;
+class ObjectArena;
 
 class ScratchScope {
 public:
-    // Takes the mark of the arena and of the context's bindings.
+    // Takes the mark of the calling thread's arena and of the context's
+    // bindings.
     explicit ScratchScope(Context& context);
     // Releases everything made since the mark, unless the scope keeps it or
     // an error is passing through.
@@ -28,6 +31,7 @@ public:
     bool Releasing() const;
 
 private:
+    ObjectArena& arena_;
     bool begun_;
     int exceptions_;
 };

@@ -1,10 +1,10 @@
 // A scratch scope gives back what an evaluation made when nothing made in
 // it can be reached from outside, and keeps everything when something can:
-// a store into a global, an older binding, cons or vector, a new symbol, a
-// definition, a host built-in that keeps what it is given, an error that
-// leaves the scope. Under AddressSanitizer, reading what a wrongly released
-// scope made fails, and a released string whose text was not destroyed
-// shows as a leak.
+// a store into a global, an older binding or one of another context, cons
+// or vector, a new symbol, a definition, a host built-in that keeps what it
+// is given, an error that leaves the scope. Under AddressSanitizer, reading
+// what a wrongly released scope made fails, and a released string whose
+// text was not destroyed shows as a leak.
 #include "Support/Interpreter.h"
 
 #include "Interpreter/Core/Heap.h"
@@ -160,6 +160,53 @@ TEST(ScratchScopeNestingTest, AScopeInsideOneThatKeepsGivesBackOnlyWhatItMade)
     EXPECT_GT(Expr::ObjectStorageBytes(), kept);
     EXPECT_EQ(lisp.Run("kept"), "(1 2)");
 }
+
+struct OtherContextCase {
+    const char* stored; // evaluated in the second context while the scope is open
+    bool released;      // whether the scope gave its objects back
+    const char* result; // readable form of the second context's binding after the scope
+};
+
+class ScratchScopeOtherContextTest : public ::testing::TestWithParam<OtherContextCase> {};
+
+// A scope over one context while a binding of a second context on the same
+// thread takes a value: the binding outlives the scope, whatever its place
+// on the second context's stack, so a value made in the scope keeps it.
+TEST_P(ScratchScopeOtherContextTest, ABindingOfAnotherContextOutlivesTheScope)
+{
+    Interpreter opener;
+    Interpreter other;
+    Expr::Context& a = opener.Context();
+    Expr::Context& b = other.Context();
+    ASSERT_EQ(other.Run("'earlier"), "EARLIER");
+    Expr::Object* made = a.ReadFromString(std::u16string_view(u"(list 1 2 3)"));
+    Expr::Object* store = b.ReadFromString(std::u16string_view(Expr::FromUtf8(GetParam().stored)));
+    // The opener has one binding; the second context's X is its third, at a
+    // place beyond the opener's count.
+    a.PushBinding(a.Intern(u"Y"), Expr::NIL);
+    Expr::Symbol* x = b.Intern(u"X");
+    b.PushBinding(b.Intern(u"Y"), Expr::NIL);
+    b.PushBinding(b.Intern(u"Z"), Expr::NIL);
+    b.PushBinding(x, Expr::NIL);
+    const std::size_t before = Expr::ObjectStorageBytes();
+    bool releasing = false;
+    {
+        const Expr::ScratchScope scope(a);
+        a.eval(made);
+        b.eval(store);
+        releasing = scope.Releasing();
+    }
+    EXPECT_EQ(releasing, GetParam().released) << GetParam().stored;
+    EXPECT_EQ(Expr::ObjectStorageBytes() == before, GetParam().released) << GetParam().stored;
+    EXPECT_EQ(Expr::ToUtf8(Expr::WriteToString(b.FindBinding(x)->value)->text), GetParam().result) << GetParam().stored;
+    b.PopBindings(3);
+    a.PopBindings(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScratchScopeOtherContextTest,
+                         ::testing::Values(OtherContextCase{"(set x (list \"made\" 4 5))", false, "(\"made\" 4 5)"},
+                                           // A value older than the scope keeps nothing.
+                                           OtherContextCase{"(set x 'earlier)", true, "EARLIER"}));
 
 // Marking a built-in that is not in the table is refused, whichever way it
 // is marked: a misspelt exception would pass a keeping built-in for one
