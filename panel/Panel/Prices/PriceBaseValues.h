@@ -68,11 +68,12 @@ struct PriceBaseValues {
 
     // The values of the price base of the name in the record's
     // configuration folder: made on the first call for that folder and name
-    // and the same object, unchanged, at every later call of the run. They
-    // are made from opened when it is given (that price base, just read by
-    // the caller through Open), else from the file read here, which shows
-    // its error through ShowErrorBox when it cannot be read and then counts
-    // as empty: every value its start value.
+    // (once, under a lock, whatever the threads) and the same object,
+    // unchanged, at every later call of the run. They are made from opened
+    // when it is given (that price base, just read by the caller through
+    // Open), else from the file read here, which shows its error through
+    // ShowErrorBox when it cannot be read and then counts as empty: every
+    // value its start value.
     static const PriceBaseValues& Of(const GlobalSettingsRecord& settings, const wxString& priceBaseName,
                                      const Halvorn::IniFile* opened = nullptr);
 
