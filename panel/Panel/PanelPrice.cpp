@@ -2,13 +2,18 @@
 // the panel's answers the calculation asks for.
 #include "Panel/Platte.h"
 
+#include "Other/GlobalSettings.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Elements/Group.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Prices/Preis.h"
+#include "Panel/Prices/PriceBaseValues.h"
+#include "Support/IniFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include <wx/intl.h>
 
@@ -44,8 +49,14 @@ std::unique_ptr<TPreis> Platte::CalculatePrice(wxString* htmlTarget, const wxStr
     const Border* border = GetBorder();
     if (!border)
         return nullptr;
-    auto calculation =
-        std::make_unique<TPreisFraes>(*this, htmlTarget, GetDefaultToolTable(GetProgramSettings()), "Preise", fileName);
+    const GlobalSettingsRecord& settings = GetProgramSettings();
+    // A sheet shows the header and footer lines of the price base read now;
+    // the values are those of the record's folder, made from that reading
+    // when they are still to be made.
+    std::unique_ptr<Halvorn::IniFile> sheetBase = htmlTarget ? PriceBaseValues::Open(settings, "Preise") : nullptr;
+    const PriceBaseValues& values = PriceBaseValues::Of(settings, "Preise", sheetBase.get());
+    auto calculation = std::make_unique<TPreisFraes>(*this, htmlTarget, GetDefaultToolTable(settings), values,
+                                                     std::move(sheetBase), fileName);
     PriceSink sink(*calculation);
     for (Element* element = GetFirstElement(); element; element = element->GetNext()) {
         if (element->GetType() == ElementTypeNumber::Group) {

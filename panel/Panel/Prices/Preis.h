@@ -1,22 +1,23 @@
-// The price calculation of a panel: TPreis, the abstract base, owns the price
-// base (the installation's "Preise.ini"), writes the HTML price sheet, prices
-// the material, rounds and sums every row, keeps the quantity brackets and
-// completes the sheet; TPreisFraes, the calculation of a panel that is milled,
-// engraved and printed, lets each element price itself against it
-// (MillingPricing) and writes the element's line.
+// The price calculation of a panel: TPreis, the abstract base, prices with
+// the values of a price base ("Preise.ini"), writes the HTML price sheet with
+// the price base's header and footer lines, prices the material, rounds and
+// sums every row, keeps the quantity brackets and completes the sheet;
+// TPreisFraes, the calculation of a panel that is milled, engraved and
+// printed, lets each element price itself against it (MillingPricing) and
+// writes the element's line.
 //
 // One calculation serves one price request (Platte::CalculatePrice): it is
 // constructed, fed every element, completed, read and destroyed. Without an
 // HTML target it computes the same prices and sums and writes no text. Money
-// is in currency units; lengths in micrometres. Calculations run on the
-// user-interface thread only: the values read from the price base are
-// shared by all of them without locking.
+// is in currency units; lengths in micrometres. Each calculation prices with
+// the price base values it is handed (those of its panel's configuration
+// folder, PriceBaseValues::Of), which it only reads.
 #pragma once
 
 #include "Geometry/Point.h"
 #include "Panel/Model/Element.h"
 #include "Panel/Model/ElementPricing.h"
-#include "Panel/Prices/PriceSettings.h"
+#include "Panel/Prices/PriceBaseValues.h"
 
 #include <array>
 #include <cstdint>
@@ -59,17 +60,19 @@ wxString EscapeHtml(const wxString& text);
 
 class TPreis {
 public:
-    // Reads the price base when the HTML target is given or the shared
-    // values are still to be read (PriceBasePending), then writes the head
-    // of the sheet (with an HTML target), the preparation row and, unless
-    // the panel is of customer material, the material row, or, for customer
-    // material that is coated, the powder-coating row. A price base that
-    // cannot be read shows its error through ShowErrorBox and counts as an
-    // empty one. The HTML target is not owned and may be null.
-    TPreis(ElementPanel& panel, wxString* htmlTarget, const wxString& priceBaseName, const wxString& fileName);
+    // Writes the head of the sheet (with an HTML target; the header lines
+    // of sheetBase, none without it), the preparation row and, unless the
+    // panel is of customer material, the material row, or, for customer
+    // material that is coated, the powder-coating row, all at the prices of
+    // values, which must outlive the calculation. sheetBase is the price
+    // base read for the sheet (PriceBaseValues::Open), whose header and
+    // footer lines the sheet shows. The HTML target is not owned and may be
+    // null.
+    TPreis(ElementPanel& panel, wxString* htmlTarget, const PriceBaseValues& values,
+           std::unique_ptr<Halvorn::IniFile> sheetBase, const wxString& fileName);
     TPreis(const TPreis&) = delete;
     TPreis& operator=(const TPreis&) = delete;
-    // Clears PriceBasePending: later calculations reuse the values read.
+    // Frees the sheet's price base.
     virtual ~TPreis();
 
     // Prices one element and writes its row; the price goes to price when
@@ -101,8 +104,6 @@ public:
     // then the element's active edge machining (through AddElement).
     void AddElementLine(const Element& element, double price);
 
-    // Reads both discount tables of the price base into the shared values.
-    static void LoadDiscounts(const Halvorn::IniFile& priceBase);
     // Rebuilds QuantityPrices from the applicable discount table and
     // PriceTotal; the number of steps examined.
     std::int32_t BuildQuantityPrices();
@@ -112,9 +113,8 @@ public:
     // "<on-request quantity>=*" when there is one, one per line.
     wxString RebateTableText() const;
 
-    // Set at program start; every calculation constructed while it is set
-    // reads the shared values; every destructor clears it.
-    static bool PriceBasePending;
+    // The price base values the calculation prices with.
+    const PriceBaseValues& GetPriceBaseValues() const { return values_; }
 
     double PriceTotal = 0;
     std::vector<QuantityPrice> QuantityPrices;
@@ -138,13 +138,16 @@ public:
     std::int32_t PanelWeight = -1;
     bool CustomerMaterial = false;
     ElementPanel* PricedPanel = nullptr;
+    // The price base read for the sheet's header and footer lines; may be
+    // null, then the sheet has none.
     std::unique_ptr<Halvorn::IniFile> PriceBase;
     std::set<std::int32_t> UsedTools;
     std::set<std::int32_t> UsedColours;
     std::int32_t UnitSystem = 0;
 
 private:
-    void ReadSharedValues();
+    const PriceBaseValues& values_;
+
     void WriteHead(const wxString& fileName);
     void AddMaterialRows(bool coated);
     // The discount table and on-request quantity that apply.
@@ -158,10 +161,10 @@ private:
 
 class TPreisFraes : public TPreis, public MillingPricing {
 public:
-    // The base's construction, then the milling price table when the shared
-    // values are still to be read. The tool table is borrowed.
-    TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools, const wxString& priceBaseName,
-                const wxString& fileName);
+    // The base's construction. The tool table is borrowed, and so are the
+    // values.
+    TPreisFraes(ElementPanel& panel, wxString* htmlTarget, const ToolTable& tools, const PriceBaseValues& values,
+                std::unique_ptr<Halvorn::IniFile> sheetBase, const wxString& fileName);
 
     // Help elements are skipped (no row), and so is every element that
     // gives no price of its own (Element::MillingPrice: a group, the
@@ -185,9 +188,9 @@ public:
     // InfillLengthSum and InfillAreaSum.
     double EngravePrice(std::int32_t length, const Halvorn::Point<long, 3u>& size, std::int32_t toolDiameter,
                         bool filled) override;
-    // The shared milling price table.
+    // The milling price table of the values.
     const MillingPrices& GetMillingPrices() const override;
-    // The shared price factor.
+    // The price factor of the values.
     double GetPriceFactor() const override;
     // PanelThickness.
     std::int32_t GetPanelThickness() const override { return PanelThickness; }

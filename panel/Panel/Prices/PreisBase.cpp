@@ -1,61 +1,22 @@
-// The price calculation's base: the price base, the head of the sheet, the
-// table rows and the material rows.
+// The price calculation's base: the head of the sheet, the table rows and
+// the material rows.
 #include "Panel/Prices/Preis.h"
 
 #include "IO/SpecialColors.h"
 #include "Other/GlobalSettings.h"
 #include "Other/LengthUnits.h"
 #include "Other/Money.h"
-#include "Other/UserNotices.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementPanel.h"
-#include "Panel/Prices/PriceSettings.h"
-#include "Support/Goof.h"
 #include "Support/IniFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <wx/intl.h>
 
 namespace Halvorn::PWCore {
-
-bool TPreis::PriceBasePending = true;
-
-namespace {
-
-// The price values of section Price in the order they are read, after
-// PreisFaktor; MaterialOffset and MaterialFaktor are no prices.
-struct PriceKey {
-    const char* key;
-    double PriceValues::*value;
-};
-const PriceKey PriceKeys[] = {
-    {"VorNacharbeit", &PriceValues::VorNacharbeit},
-    {"KDMat", &PriceValues::KDMat},
-    {"AuslegenBasis", &PriceValues::AuslegenBasis},
-    {"MehrFarbBasis", &PriceValues::MehrFarbBasis},
-    {"AuslegenStrecke", &PriceValues::AuslegenStrecke},
-    {"AuslegenFlaeche", &PriceValues::AuslegenFlaeche},
-    {"MehrFarb", &PriceValues::MehrFarb},
-    {"WerkzeugWechsel", &PriceValues::WerkzeugWechsel},
-    {"RueckseiteBasis", &PriceValues::RueckseiteBasis},
-    {"RueckseiteFlaeche", &PriceValues::RueckseiteFlaeche},
-    {"NachfraesenBasis", &PriceValues::NachfraesenBasis},
-    {"NachfraesenFlaeche", &PriceValues::NachfraesenFlaeche},
-    {"NachfraesenBasis2", &PriceValues::NachfraesenBasis2},
-    {"NachfraesenFlaeche2", &PriceValues::NachfraesenFlaeche2},
-    {"DruckenBasis", &PriceValues::DruckenBasis},
-    {"DruckenBasisWeiss", &PriceValues::DruckenBasisWeiss},
-    {"DruckenFlaecheNormal", &PriceValues::DruckenFlaecheNormal},
-    {"DruckenFlaecheWeiss", &PriceValues::DruckenFlaecheWeiss},
-    {"PulvernBasis", &PriceValues::PulvernBasis},
-    {"PulvernFlaeche", &PriceValues::PulvernFlaeche},
-    {"PulvernVolumen", &PriceValues::PulvernVolumen},
-    {"Kantenschleifen", &PriceValues::Kantenschleifen},
-};
-
-} // namespace
 
 void WorkBox::Join(const Halvorn::Point<long, 3u>& lower, const Halvorn::Point<long, 3u>& upper)
 {
@@ -75,51 +36,22 @@ wxString EscapeHtml(const wxString& text)
     return escaped;
 }
 
-TPreis::TPreis(ElementPanel& panel, wxString* htmlTarget, const wxString& priceBaseName, const wxString& fileName)
-    : HtmlTarget(htmlTarget), PricedPanel(&panel)
+TPreis::TPreis(ElementPanel& panel, wxString* htmlTarget, const PriceBaseValues& values,
+               std::unique_ptr<Halvorn::IniFile> sheetBase, const wxString& fileName)
+    : HtmlTarget(htmlTarget), PricedPanel(&panel), PriceBase(std::move(sheetBase)), values_(values)
 {
-    if (HtmlTarget || PriceBasePending) {
-        try {
-            PriceBase = std::make_unique<Halvorn::IniFile>(panel.GetProgramSettings().IniPath, priceBaseName);
-        } catch (const Halvorn::Goof& failure) {
-            ShowErrorBox(panel.GetProgramSettings(), JoinTexts(failure, "\n"));
-            // Every value takes its default, and the sheet has no header lines.
-            PriceBase = std::make_unique<Halvorn::IniFile>();
-        }
-    }
     UnitSystem = panel.GetUnitSystem();
     CustomerMaterial = panel.IsCustomerMaterial();
     const bool coated = panel.IsMaterialCoated();
-    if (PriceBasePending)
-        ReadSharedValues();
     if (HtmlTarget)
         WriteHead(fileName);
     AddMaterialRows(coated);
 }
 
-TPreis::~TPreis()
-{
-    PriceBasePending = false;
-}
-
-void TPreis::ReadSharedValues()
-{
-    TPreisSharedSettings& shared = SharedPriceSettings();
-    const Halvorn::IniFile& ini = *PriceBase;
-    shared.companyName = ini.GetString("Company", "Name", wxString());
-    shared.currencyText = ini.GetString("Company", "Waehrung", " EUR ");
-    shared.tax = ini.GetInt("Company", "Steuer", -1);
-    shared.priceFactor = ini.GetInt("Price", "PreisFaktor", 1400) / 1000.0;
-    for (const PriceKey& entry : PriceKeys)
-        shared.prices.*entry.value = ini.GetInt("Price", entry.key, 0) / 1000.0 * shared.priceFactor;
-    shared.prices.MaterialOffset = ini.GetInt("Price", "MaterialOffset", 0) / 1000.0;
-    shared.prices.MaterialFaktor = ini.GetInt("Price", "MaterialFaktor", 1000) / 1000.0;
-    LoadDiscounts(ini);
-}
+TPreis::~TPreis() = default;
 
 void TPreis::WriteHead(const wxString& fileName)
 {
-    const TPreisSharedSettings& shared = SharedPriceSettings();
     const GlobalSettingsRecord& program = PricedPanel->GetProgramSettings();
     const wxString title = fileName.empty() ? wxGetTranslation(L"Platewright Preisberechnung")
                                             : wxString::Format(wxGetTranslation(L"Preisberechnung f&uuml;r Datei: %s"),
@@ -136,13 +68,14 @@ void TPreis::WriteHead(const wxString& fileName)
             "<h3><font color=\"#FF0000\">%s</font></h3>",
             wxGetTranslation(L"Achtung: Die Preisberechnung ist nicht mehr gültig. Bitte laden Sie die "
                              L"aktuelle Version des Platewrights herunter.")));
-    WriteHtmlLine(wxString::Format(wxGetTranslation(L"Erstellt mit der Preisbasis von Firma: %s"), shared.companyName) +
-                  "<BR>");
+    WriteHtmlLine(
+        wxString::Format(wxGetTranslation(L"Erstellt mit der Preisbasis von Firma: %s"), values_.companyName) + "<BR>");
     if (program.PriceDate.IsValid())
         WriteHtmlLine(wxString::Format(wxGetTranslation(L"Datum der Preisbasis: %s"), program.PriceDate.Format("%x")));
     WriteHtmlLine("</p>");
     wxArrayString keys;
-    PriceBase->GetKeys("Header", keys);
+    if (PriceBase)
+        PriceBase->GetKeys("Header", keys);
     for (const wxString& key : keys)
         WriteHtmlLine(PriceBase->GetTranslatedString("Header", key, wxString()));
     if (!keys.empty())
@@ -160,8 +93,8 @@ void TPreis::WriteHead(const wxString& fileName)
 
 void TPreis::AddMaterialRows(bool coated)
 {
-    const PriceValues& prices = SharedPriceSettings().prices;
-    const double factor = SharedPriceSettings().priceFactor;
+    const PriceValues& prices = values_.prices;
+    const double factor = values_.priceFactor;
     CategorySums[PriceCategory::Other] +=
         AddTableRow(wxGetTranslation(L"Sonstiges"), nullptr, wxGetTranslation(L"Vor-/Nacharbeiten"),
                     prices.VorNacharbeit + (CustomerMaterial ? prices.KDMat : 0.0));
@@ -193,7 +126,7 @@ double TPreis::AddTableRow(const wxString& type, const Halvorn::Point<long, 3u>*
                            double price)
 {
     if (HtmlTarget) {
-        const wxString& currency = SharedPriceSettings().currencyText;
+        const wxString& currency = values_.currencyText;
         const wxString priceText = price >= 0 ? FormatCurrency(price, currency, true) : "---- " + currency;
         if (position)
             TableText += wxString::Format("<tr><td nowrap>%s</td><td align=\"right\">%s</td><td align=\"right\">%s"

@@ -9,7 +9,6 @@
 #include "Other/Money.h"
 #include "Panel/Elements/Border.h"
 #include "Panel/Model/ElementPanel.h"
-#include "Panel/Prices/PriceSettings.h"
 #include "Panel/Prices/SpecialProcessing.h"
 #include "Support/IniFile.h"
 
@@ -22,15 +21,15 @@ namespace Halvorn::PWCore {
 
 namespace {
 
-wxString Money(double amount)
+wxString Money(double amount, const PriceBaseValues& values)
 {
-    return FormatCurrency(amount, SharedPriceSettings().currencyText, true);
+    return FormatCurrency(amount, values.currencyText, true);
 }
 
-// The gross amount of a net one; the net one without a tax rate.
-double Gross(double net)
+// The gross amount of a net one at the tax rate of the values.
+double Gross(double net, const PriceBaseValues& values)
 {
-    return net * (SharedPriceSettings().tax / 1000.0 / 100.0 + 1);
+    return net * (values.tax / 1000.0 / 100.0 + 1);
 }
 
 // The price of the work inside a box: (dx mm) x (dy mm) x area price
@@ -64,7 +63,7 @@ void TPreisFraes::AppendSpecialColorNotice()
 
 void TPreis::AddPrint(bool whiteUnderprint)
 {
-    const PriceValues& prices = SharedPriceSettings().prices;
+    const PriceValues& prices = values_.prices;
     PrintSize = PricedPanel->GetPrintExtent();
     const double area = (PrintSize.x / 1000.0) * (PrintSize.y / 1000.0) / 1000000.0;
     const double base = whiteUnderprint ? prices.DruckenBasisWeiss : prices.DruckenBasis;
@@ -101,7 +100,7 @@ double TPreis::AddInfillAndMultiColour()
 {
     if (InfillLengthSum == 0 && InfillAreaSum == 0)
         return 0;
-    const PriceValues& prices = SharedPriceSettings().prices;
+    const PriceValues& prices = values_.prices;
     const double infill = InfillAreaSum * prices.AuslegenFlaeche +
                           (InfillLengthSum / 1000.0 * prices.AuslegenStrecke + prices.AuslegenBasis);
     CategorySums[PriceCategory::InfillRow] =
@@ -125,7 +124,7 @@ void TPreis::SetWeight(std::int32_t weight)
 
 void TPreis::AddAfterFinishRow()
 {
-    const PriceValues& prices = SharedPriceSettings().prices;
+    const PriceValues& prices = values_.prices;
     double price = 0;
     wxString side;
     if (FrontAfterFinish && BackAfterFinish) {
@@ -160,8 +159,8 @@ void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
                 wxGetTranslation(
                     L"Diese Frontplatte enthält den zusätzlichen Bearbeitungsschritt \"%s\" %s. Hierdurch werden pro "
                     L"Auftrag zusätzliche Kosten in Höhe von netto %s (brutto %s) berechnet."),
-                definition->Name.get(), wxString::Format("(%ix)", entry.Amount / 1000), Money(price),
-                Money(Gross(price))));
+                definition->Name.get(), wxString::Format("(%ix)", entry.Amount / 1000), Money(price, values_),
+                Money(Gross(price, values_), values_)));
             continue;
         }
         wxString text = definition->Name.get();
@@ -179,8 +178,7 @@ void TPreis::AddSpecialProcessings(std::vector<wxString>& perOrderNotices)
 
 void TPreis::FinishPriceSheet()
 {
-    const TPreisSharedSettings& shared = SharedPriceSettings();
-    const PriceValues& prices = shared.prices;
+    const PriceValues& prices = values_.prices;
     UsedTools.erase(0);
     if (const long n = static_cast<long>(UsedTools.size()); n > 0) {
         CategorySums[PriceCategory::ToolChanges] =
@@ -213,21 +211,20 @@ void TPreis::FinishPriceSheet()
 
 void TPreis::WriteSummary(const std::vector<wxString>& perOrderNotices)
 {
-    const TPreisSharedSettings& shared = SharedPriceSettings();
     TableText += wxString::Format("<tr><td colspan=\"4\" align=\"right\"><strong>%s</strong></td><td align=\"right\" "
                                   "nowrap><strong>%s</strong></td></tr>\n",
-                                  wxGetTranslation(L"Summe:"), Money(PriceTotal));
+                                  wxGetTranslation(L"Summe:"), Money(PriceTotal, values_));
     TableText += "</table></p>\n";
 
     const wxString row = "<tr><td>%s</td><td align=\"right\" nowrap><strong>%s</strong></td></tr>\n";
     WriteHtmlLine("<p><table border=\"0\" cellpadding=\"3\" cellspacing=\"0\">");
     WriteHtmlLine(wxString::Format(
-        row, shared.tax > 0 ? wxGetTranslation(L"Ermittelter netto Preis:") : wxGetTranslation(L"Ermittelter Preis:"),
-        Money(PriceTotal)));
-    if (shared.tax > 0)
+        row, values_.tax > 0 ? wxGetTranslation(L"Ermittelter netto Preis:") : wxGetTranslation(L"Ermittelter Preis:"),
+        Money(PriceTotal, values_)));
+    if (values_.tax > 0)
         WriteHtmlLine(
-            wxString::Format(row, wxString::Format(wxGetTranslation(L"Preis inkl. %.1f%% USt.:"), shared.tax / 1000.0),
-                             Money(Gross(PriceTotal))));
+            wxString::Format(row, wxString::Format(wxGetTranslation(L"Preis inkl. %.1f%% USt.:"), values_.tax / 1000.0),
+                             Money(Gross(PriceTotal, values_), values_)));
     if (PanelWeight >= 0)
         WriteHtmlLine(wxString::Format("<tr><td>%s</td><td align=\"right\" nowrap>%.1f g</td></tr>\n",
                                        wxGetTranslation(L"Geschätztes Gewicht:"), PanelWeight / 100.0));
@@ -240,7 +237,8 @@ void TPreis::WriteSummary(const std::vector<wxString>& perOrderNotices)
 
     const wxString section = CustomerMaterial ? "FooterCustomMat" : "Footer";
     wxArrayString keys;
-    PriceBase->GetKeys(section, keys);
+    if (PriceBase)
+        PriceBase->GetKeys(section, keys);
     if (!keys.empty()) {
         WriteHtmlLine("<p>");
         for (const wxString& key : keys)

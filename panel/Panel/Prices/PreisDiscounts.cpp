@@ -1,11 +1,9 @@
-// The quantity discounts of the price calculation: the two discount tables
-// of the price base, the quantity brackets, the quantity table of the sheet
+// The quantity discounts of the price calculation: the discount table that
+// applies, the quantity brackets, the quantity table of the sheet
 // and the rebate text that the ordering program reads.
 #include "Panel/Prices/Preis.h"
 
 #include "Other/Money.h"
-#include "Panel/Prices/PriceSettings.h"
-#include "Support/IniFile.h"
 
 #include <cmath>
 
@@ -13,61 +11,14 @@
 
 namespace Halvorn::PWCore {
 
-namespace {
-
-// The step number of a "Menge" key: the leading digits of its characters
-// 6 to 10; 0 when there are none.
-std::int32_t StepNumber(const wxString& key)
-{
-    const wxString digits = key.Mid(5, 5);
-    std::int32_t number = 0;
-    for (wxUniChar c : digits) {
-        if (c < '0' || c > '9')
-            break;
-        number = number * 10 + static_cast<std::int32_t>(c.GetValue() - '0');
-    }
-    return number;
-}
-
-void LoadTable(const Halvorn::IniFile& ini, const wxString& section, std::vector<DiscountStep>& steps,
-               std::int32_t& onRequest)
-{
-    wxArrayString keys;
-    ini.GetKeys(section, keys);
-    for (const wxString& key : keys) {
-        if (!key.Contains("Menge"))
-            continue;
-        // A key without a step number names no step.
-        const std::int32_t n = StepNumber(key);
-        if (n <= 0)
-            continue;
-        if (steps.size() < static_cast<std::size_t>(n))
-            steps.resize(static_cast<std::size_t>(n));
-        steps[n - 1].quantity = ini.GetInt(section, wxString::Format("Menge%d", n), 1);
-        steps[n - 1].rebate = ini.GetInt(section, wxString::Format("Rabatt%d", n), 0);
-    }
-    onRequest = ini.GetInt(section, "Anfrage", 0);
-}
-
-} // namespace
-
-void TPreis::LoadDiscounts(const Halvorn::IniFile& priceBase)
-{
-    TPreisSharedSettings& shared = SharedPriceSettings();
-    LoadTable(priceBase, "Discount", shared.standardDiscounts, shared.standardOnRequest);
-    LoadTable(priceBase, "DiscountCustomMat", shared.customerMaterialDiscounts, shared.customerMaterialOnRequest);
-}
-
 const std::vector<DiscountStep>& TPreis::Discounts() const
 {
-    const TPreisSharedSettings& shared = SharedPriceSettings();
-    return CustomerMaterial ? shared.customerMaterialDiscounts : shared.standardDiscounts;
+    return CustomerMaterial ? values_.customerMaterialDiscounts : values_.standardDiscounts;
 }
 
 std::int32_t TPreis::OnRequest() const
 {
-    const TPreisSharedSettings& shared = SharedPriceSettings();
-    return CustomerMaterial ? shared.customerMaterialOnRequest : shared.standardOnRequest;
+    return CustomerMaterial ? values_.customerMaterialOnRequest : values_.standardOnRequest;
 }
 
 std::int32_t TPreis::BuildQuantityPrices()
@@ -94,9 +45,8 @@ void TPreis::WriteQuantityTable()
 {
     if (!HtmlTarget)
         return;
-    const TPreisSharedSettings& shared = SharedPriceSettings();
     const std::int32_t onRequest = OnRequest();
-    const std::int32_t tax = shared.tax;
+    const std::int32_t tax = values_.tax;
     struct Column {
         wxString quantity, price, rebate;
         bool header = false;
@@ -116,10 +66,10 @@ void TPreis::WriteQuantityTable()
         else
             column.quantity = wxString::Format(wxGetTranslation(L"%d-%d Stück"), bracket.quantity,
                                                (last ? onRequest : QuantityPrices[i + 1].quantity) - 1);
-        column.price = FormatCurrency(bracket.unitPrice, shared.currencyText, true);
+        column.price = FormatCurrency(bracket.unitPrice, values_.currencyText, true);
         if (tax > 0)
             column.price +=
-                "<BR>" + FormatCurrency(bracket.unitPrice * (tax / 1000.0 / 100.0 + 1), shared.currencyText, true);
+                "<BR>" + FormatCurrency(bracket.unitPrice * (tax / 1000.0 / 100.0 + 1), values_.currencyText, true);
         column.rebate = wxString::Format("%.1f%%", bracket.rebate);
         columns.push_back(column);
     }

@@ -11,7 +11,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Model/SpecialProcessingList.h"
-#include "Panel/Prices/PriceSettings.h"
+#include "Panel/Prices/PriceBaseValues.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,11 @@ using PriceTest::Cells;
 
 namespace {
 
-std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html)
+std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html,
+                                         const PriceBaseValues& values = PriceTest::Values())
 {
-    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise",
-                                         "");
+    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), values,
+                                         PriceTest::SheetBase(html), "");
 }
 
 TEST(PriceCompletion, SpecialColourNoticeFollowsTheHead)
@@ -98,7 +99,12 @@ TEST(PriceCompletion, ChargesForTheSidesAndTheEdges)
 {
     // Per 10,000 mm² and per panel: after finishing the front 100 and 2, the
     // back 50 and 1; the reverse side 30 and 0.5; edge grinding 6.
-    PriceValues& prices = SharedPriceSettings().prices;
+    PriceBaseValues values = PriceTest::Values();
+    PriceValues& prices = values.prices;
+    prices.NachfraesenFlaeche = 100, prices.NachfraesenBasis = 2;
+    prices.NachfraesenFlaeche2 = 50, prices.NachfraesenBasis2 = 1;
+    prices.RueckseiteFlaeche = 30, prices.RueckseiteBasis = 0.5;
+    prices.Kantenschleifen = 6;
     const std::string finished = "Bearbeiten nach Oberflächenveredlung";
     const SideChargeCase cases[] = {
         // The front box 10 x 20 mm: 4.00; the back box 20 x 20 mm: 3.00
@@ -119,13 +125,7 @@ TEST(PriceCompletion, ChargesForTheSidesAndTheEdges)
         const auto panel = PriceTest::OutlinedPanel();
         panel->GetBorder()->SetGrindEdges(c.grind);
         wxString html;
-        const auto calculation = Calculation(*panel, &html);
-        // Set once the price base is read.
-        const PriceValues kept = prices;
-        prices.NachfraesenFlaeche = 100, prices.NachfraesenBasis = 2;
-        prices.NachfraesenFlaeche2 = 50, prices.NachfraesenBasis2 = 1;
-        prices.RueckseiteFlaeche = 30, prices.RueckseiteBasis = 0.5;
-        prices.Kantenschleifen = 6;
+        const auto calculation = Calculation(*panel, &html, values);
         calculation->FrontAfterFinish = c.front;
         calculation->BackAfterFinish = c.back;
         calculation->BackSideWork = c.backSide;
@@ -133,7 +133,6 @@ TEST(PriceCompletion, ChargesForTheSidesAndTheEdges)
         calculation->BackAfterFinishBox.Join({-20000, 0}, {0, 20000});
         const std::size_t before = PriceTest::Rows(calculation->TableText).size();
         calculation->FinishPriceSheet();
-        prices = kept;
         std::vector<Cells> rows = PriceTest::Rows(calculation->TableText);
         rows.erase(rows.begin(), rows.begin() + before);
         rows.pop_back(); // the sum

@@ -11,7 +11,7 @@
 #include "Panel/Elements/Hole.h"
 #include "Panel/Elements/Plane.h"
 #include "Panel/Objects/Contour.h"
-#include "Panel/Prices/PriceSettings.h"
+#include "Panel/Prices/PriceBaseValues.h"
 #include "Support/Goof.h"
 #include "Surfaces/BoundedSurface.h"
 #include "Surfaces/CompositeSurface.h"
@@ -70,7 +70,7 @@ TEST(MillingPrice, DepthFactorCountsTheExtraPasses)
     };
     const auto panel = PriceTest::OutlinedPanel();
     for (const DepthCase& c : cases) {
-        TPreisFraes calculation(*panel, nullptr, Tools(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Tools(), PriceTest::Values(), nullptr, "");
         EXPECT_DOUBLE_EQ(calculation.DepthFactor(c.diameter, c.diameter, c.kinds, c.depth, c.through), c.factor)
             << c.diameter << " " << c.depth;
         EXPECT_EQ(calculation.UsedTools, std::set<std::int32_t>{c.tool});
@@ -101,7 +101,7 @@ TEST(MillingPrice, EngravePriceAndItsInfillShares)
     };
     const auto panel = PriceTest::OutlinedPanel();
     for (const EngraveCase& c : cases) {
-        TPreisFraes calculation(*panel, nullptr, Tools(), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Tools(), PriceTest::Values(), nullptr, "");
         EXPECT_NEAR(calculation.EngravePrice(c.length, c.size, c.tool, c.filled), c.price, 1e-9) << c.tool;
         EXPECT_NEAR(calculation.InfillLengthSum, c.lengthShare, 1e-9);
         EXPECT_NEAR(calculation.InfillAreaSum, c.areaShare, 1e-9);
@@ -114,7 +114,8 @@ TEST(MillingPrice, OutlinePricePerMetreWithTheThicknessFactor)
     const std::pair<std::int32_t, double> cases[] = {{2000, 0.9}, {3000, 1.53}};
     for (const auto& [thickness, expected] : cases) {
         const auto panel = PriceTest::OutlinedPanel(100000, 50000, thickness);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                PriceTest::Values(), nullptr, "");
         double price = 0;
         calculation.AddElement(*panel->GetBorder(), &price);
         EXPECT_NEAR(price, expected, 1e-9);
@@ -135,7 +136,8 @@ TEST(MillingPrice, PocketAreaFactorFollowsTheToolAndItsBound)
         pocket->SetSize(10000, 10000);
         pocket->SetPocketDepth(500);
         pocket->SetToolDiameter(tool);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                PriceTest::Values(), nullptr, "");
         double price = 0;
         calculation.AddElement(*pocket, &price);
         EXPECT_NEAR(price, expected, 1e-9) << tool;
@@ -178,13 +180,12 @@ TEST(MillingPrice, FreeContourThroughAndAsCavity)
         contour->SetCavity(asCavity, 1000);
         contour->SetScaleFactor(1000);
         contour->SetToolDiameter(3000);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
-        MillingPrices& milling = SharedPriceSettings().milling;
-        const MillingPrices kept = milling;
-        milling.Freikontur = 5, milling.FreikonturBasis = 1, milling.PlanflaecheRand = 2;
+        PriceBaseValues values = PriceTest::Values();
+        values.milling.Freikontur = 5, values.milling.FreikonturBasis = 1, values.milling.PlanflaecheRand = 2;
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), values,
+                                nullptr, "");
         double price = 0;
         calculation.AddElement(*contour, &price);
-        milling = kept;
         contour->SetFile(nullptr);
         EXPECT_NEAR(price, expected, 1e-9) << asCavity;
         EXPECT_EQ(calculation.CategoryCounts[asCavity ? PriceCategory::Pockets : PriceCategory::Through], 1);
@@ -204,7 +205,8 @@ TEST(MillingPrice, ThreadWithoutPitchKeepsItsFixedAmount)
     hole->SetBlindHole(false, hole->GetBlindDepth());
     hole->Update();
     ASSERT_EQ(hole->GetCoreDiameter(), 3030);
-    TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+    TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                            PriceTest::Values(), nullptr, "");
     double price = 0;
     calculation.AddElement(*hole, &price);
     // GewindeBasis 0.25, the bore 3.03 mm x pi at 10 per metre and BohrungBasis 0.1.
@@ -230,7 +232,8 @@ TEST(MillingPrice, BoltsArePricedFromTheCatalogue)
     auto* unknown = PriceTest::Place(*panel, std::make_unique<Bolt>(panel));
     unknown->SetBoltId("ZZ99");
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), PriceTest::Values(),
+                            PriceTest::SheetBase(&html), "");
     double price = -1;
     calculation.AddElement(*known, &price);
     EXPECT_NEAR(price, 0.35, 1e-9);

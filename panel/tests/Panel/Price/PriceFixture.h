@@ -2,8 +2,9 @@
 // file (an uncoated material priced 1 per panel and 10 per square decimetre,
 // a coated one, one with a coating value that is not coated), special processings and the shipped bolt catalogue, written
 // into a folder of the process's own before the first calculation. The price
-// base is read once per process, so a test of another price base runs in a
-// child process (RunChild) that sets its own up first.
+// base's values are read once per folder and run, so a test of another price
+// base runs in a child process (RunChild) that sets its own up first, or in a
+// folder of its own (RecordWithPriceBase).
 #pragma once
 
 #include "ProcessFolder.h"
@@ -15,6 +16,8 @@
 #include "Panel/Model/Element.h"
 #include "Panel/Platte.h"
 #include "Panel/Prices/Preis.h"
+#include "Panel/Prices/PriceBaseValues.h"
+#include "Support/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace PriceTest {
 
@@ -84,6 +88,44 @@ inline void UsePriceConfiguration(const char* priceBase = PriceBase)
         return true;
     }();
     ASSERT_TRUE(done);
+}
+
+// The values of the price base of the test program's folder, as the
+// panel's price request takes them.
+inline const PriceBaseValues& Values()
+{
+    UsePriceConfiguration();
+    return PriceBaseValues::Of(PanelTest::TestSettings(), "Preise");
+}
+
+// The price base of the test program's folder read for a sheet; none
+// without an HTML target.
+inline std::unique_ptr<Halvorn::IniFile> SheetBase(const wxString* html)
+{
+    return html ? PriceBaseValues::Open(PanelTest::TestSettings(), "Preise") : nullptr;
+}
+
+// A copy of the test program's record whose configuration folder is a new
+// one for the rest of the process, holding the files of the test program's
+// folder but the price base, which is the text given; with an empty
+// configuration folder when no folder could be made.
+inline GlobalSettingsRecord RecordWithPriceBase(const char* priceBase)
+{
+    UsePriceConfiguration();
+    static std::vector<std::unique_ptr<PanelTest::ProcessFolder>> folders;
+    const auto& made = folders.emplace_back(std::make_unique<PanelTest::ProcessFolder>("pw-price-base-"));
+    const std::filesystem::path folder = made->path();
+    GlobalSettingsRecord record = PanelTest::TestSettings();
+    record.IniPath.clear();
+    if (folder.empty())
+        return record;
+    const std::filesystem::path shared = PanelTest::TestSettings().IniPath.utf8_string();
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(shared))
+        if (entry.is_regular_file() && entry.path().filename() != "Preise.ini")
+            std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    std::ofstream(folder / "Preise.ini", std::ios::binary) << priceBase;
+    record.IniPath = wxString::FromUTF8(folder.string() + "/");
+    return record;
 }
 
 // A panel of the material (1 uncoated, 2 coated, 3 with a coating value) with a rectangular outline

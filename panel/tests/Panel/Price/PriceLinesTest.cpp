@@ -39,7 +39,8 @@ TEST(PriceLines, EdgeMachiningRowFollowsItsOwner)
     outline->Update();
     ASSERT_DOUBLE_EQ(outline->GetBevel()->GetMachinedEdgeLength(), 60000);
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), PriceTest::Values(),
+                            PriceTest::SheetBase(&html), "");
     calculation.AddElement(*outline, nullptr);
     const std::vector<Cells> rows = PriceTest::Rows(calculation.TableText);
     ASSERT_GE(rows.size(), 2u);
@@ -68,7 +69,8 @@ TEST(PriceLines, DescriptionsAndCategoriesByType)
     auto* other =
         static_cast<PanelTest::TestElement*>(panel->AppendElement(std::make_unique<PanelTest::TestElement>(panel, 20)));
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), PriceTest::Values(),
+                            PriceTest::SheetBase(&html), "");
     for (const Element* element :
          {static_cast<const Element*>(hole), static_cast<const Element*>(pocket), static_cast<const Element*>(other)})
         calculation.AddElement(*element, nullptr);
@@ -116,7 +118,8 @@ TEST(PriceLines, AnElementsOwnPriceShareAndTextsMakeItsLine)
     const OwnPriceElement uncounted(panel, 2.5, {PriceCategory::Through, -1, false});
     const OwnPriceElement none(panel, std::nullopt, {PriceCategory::Bolts, PriceCategory::Bolts, true});
     wxString html;
-    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), PriceTest::Values(),
+                            PriceTest::SheetBase(&html), "");
     const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
     const double totalBefore = calculation.PriceTotal;
     const auto sumsBefore = calculation.CategorySums;
@@ -200,7 +203,8 @@ TEST(PriceLines, MilledElementsCountAndSumInTheirCategory)
         SCOPED_TRACE(c.name);
         const auto panel = PriceTest::OutlinedPanel();
         const Element* element = c.place(panel);
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                PriceTest::Values(), nullptr, "");
         const auto sumsBefore = calculation.CategorySums;
         const auto countsBefore = calculation.CategoryCounts;
         double price = 0;
@@ -238,7 +242,8 @@ TEST(PriceLines, ATextIsPricedByWhatItsFontEngraves)
         text->SetLines({wxString::FromUTF8(c.text)});
         text->Update();
         wxString html;
-        TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+        TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                PriceTest::Values(), PriceTest::SheetBase(&html), "");
         const std::size_t rowsBefore = PriceTest::Rows(calculation.TableText).size();
         double price = -1;
         calculation.AddElement(*text, &price);
@@ -305,7 +310,8 @@ TEST(PriceLines, SidesOfTheWorkThatTheCompletionCharges)
             element->GetBevel()->Update();
             ASSERT_TRUE(element->HasActiveBevel());
         }
-        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise", "");
+        TPreisFraes calculation(*panel, nullptr, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                PriceTest::Values(), nullptr, "");
         calculation.AddElement(*element, nullptr);
         EXPECT_EQ(calculation.BackSideWork, c.backSide) << c.name;
         EXPECT_EQ(calculation.FrontAfterFinish, c.frontAfter) << c.name;

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace Halvorn::PWCore;
 using PriceTest::Cells;
@@ -21,8 +23,8 @@ namespace {
 
 std::unique_ptr<TPreisFraes> Calculation(Platte& panel, wxString* html, const wxString& fileName = "panel.plw")
 {
-    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), "Preise",
-                                         fileName);
+    return std::make_unique<TPreisFraes>(panel, html, Platte::GetDefaultToolTable(PanelTest::TestSettings()),
+                                         PriceTest::Values(), PriceTest::SheetBase(html), fileName);
 }
 
 struct RowCase {
@@ -68,6 +70,19 @@ TEST(PriceSheet, WithoutHtmlTargetNothingIsWrittenAndTheSumsStay)
     EXPECT_TRUE(pricesOnly->TableText.empty());
     EXPECT_DOUBLE_EQ(pricesOnly->PriceTotal, withSheet->PriceTotal);
     EXPECT_EQ(pricesOnly->CategorySums, withSheet->CategorySums);
+}
+
+TEST(PriceSheet, WithoutItsPriceBaseTheSheetHasNoHeaderOrFooterLines)
+{
+    const auto panel = PriceTest::OutlinedPanel();
+    wxString html;
+    TPreisFraes calculation(*panel, &html, Platte::GetDefaultToolTable(PanelTest::TestSettings()), PriceTest::Values(),
+                            nullptr, "panel.plw");
+    calculation.FinishPriceSheet();
+    const std::string sheet = html.utf8_string();
+    EXPECT_NE(sheet.find("Firma: Testfirma<BR>\n</p>\n<p><table"), std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("Fusszeile"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.rfind("</div></body></html>\n"), std::string::npos) << sheet;
 }
 
 struct MaterialCase {
@@ -297,6 +312,54 @@ TEST(PriceBaseFile, IsReadOncePerProgramRun)
     // The material's 6.00 and the outline's 0.90 at the first price factor 1.
     EXPECT_EQ(PriceTest::RunChild("PriceBaseFile.IsReadOncePerProgramRun", "reread"),
               "total 6.90\nrebate 1=0\n10=5000\n50=10000\n100=15000\n250=*\nplain 0\ngross 1\n");
+}
+
+// The price bases of two folders, each with its own company, tax, price
+// factor, prices, header line and discounts.
+const char* const FirstPriceBase = "[Company]\nName=Erste\nWaehrung=EUR\nSteuer=7000\n[Price]\nPreisFaktor=1000\n"
+                                   "Rahmen=3000\n[Header]\nZeile1=Kopf eins\n[Discount]\nMenge1=10\nRabatt1=5\n";
+const char* const SecondPriceBase = "[Company]\nName=Zweite\nWaehrung=EUR\nSteuer=19000\n[Price]\nPreisFaktor=2000\n"
+                                    "Rahmen=5000\nVorNacharbeit=1000\n[Header]\nZeile1=Kopf zwei\n[Discount]\n"
+                                    "Menge1=20\nRabatt1=8\nAnfrage=100\n";
+
+struct FolderOutcome {
+    double total;
+    const char* rebate;
+    const char* company;
+    const char* header;
+    const char* tax;
+};
+
+TEST(PriceBaseFile, EachRecordPricesWithThePriceBaseOfItsOwnFolder)
+{
+    const FolderOutcome outcomes[] = {
+        // The material's 6.00 and the outline's 0.90 at the price factor 1.
+        {6.90, "1=0\n10=5000", "Firma: Erste", "Kopf eins", "inkl. 7.0% USt."},
+        // At the price factor 2: the preparation's 2.00, the material's
+        // 12.00 and the outline's 3.00.
+        {17.00, "1=0\n20=8000\n100=*", "Firma: Zweite", "Kopf zwei", "inkl. 19.0% USt."},
+    };
+    // Each case on two new folders: the first folder priced first with a
+    // sheet, then the second folder priced first without one.
+    for (const bool secondFirst : {false, true}) {
+        const GlobalSettingsRecord records[] = {PriceTest::RecordWithPriceBase(FirstPriceBase),
+                                                PriceTest::RecordWithPriceBase(SecondPriceBase)};
+        ASSERT_FALSE(records[0].IniPath.empty());
+        ASSERT_FALSE(records[1].IniPath.empty());
+        for (const int i : secondFirst ? std::vector<int>{1, 0} : std::vector<int>{0, 1}) {
+            const auto panel = PriceTest::OutlinedPanelOf(records[i]);
+            wxString html;
+            const std::unique_ptr<TPreis> calculation = panel->CalculatePrice(secondFirst ? nullptr : &html, "p.plw");
+            ASSERT_TRUE(calculation);
+            EXPECT_NEAR(calculation->PriceTotal, outcomes[i].total, 1e-9) << i << secondFirst;
+            EXPECT_EQ(calculation->RebateTableText().utf8_string(), outcomes[i].rebate) << i << secondFirst;
+            if (secondFirst)
+                continue;
+            const std::string sheet = html.utf8_string();
+            for (const char* text : {outcomes[i].company, outcomes[i].header, outcomes[i].tax})
+                EXPECT_NE(sheet.find(text), std::string::npos) << i << " " << text << "\n" << sheet;
+        }
+    }
 }
 
 } // namespace

@@ -1,17 +1,24 @@
-// The settings that every price calculation shares for the whole program
-// run: the texts of the price sheet, the tax, the price factor, the prices of
-// the panel-wide rows and of the milled and engraved elements, and the two
-// quantity-discount tables. Start values are the defaults of a price base
-// without the key; the first price calculation fills them from the price
-// base "Preise". Written and read on the user-interface thread only.
+// The values a price calculation prices with, read from a price base (the
+// configuration file "Preise" of a configuration folder): the texts of the
+// price sheet, the tax, the price factor, the prices of the panel-wide rows
+// and of the milled and engraved elements, and the two quantity-discount
+// tables. A folder's values are read once per run and never change
+// afterwards; each calculation is handed the values it prices with.
 #pragma once
 
 #include "Panel/Model/ElementPricing.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
+
+struct GlobalSettingsRecord;
+
+namespace Halvorn {
+class IniFile;
+}
 
 // One step of a discount table: from this quantity on, this rebate.
 struct DiscountStep {
@@ -38,7 +45,8 @@ struct PriceValues {
     double Kantenschleifen = 0;
 };
 
-struct TPreisSharedSettings {
+// Start values are the defaults of a price base without the key.
+struct PriceBaseValues {
     wxString companyName;
     wxString currencyText = " EUR ";
     wxString currencyFormat;
@@ -53,7 +61,24 @@ struct TPreisSharedSettings {
     // The first quantity priced on request; 0 none.
     std::int32_t standardOnRequest = 0;
     std::int32_t customerMaterialOnRequest = 0;
-};
 
-// The program's one set, built with the defaults on first use.
-TPreisSharedSettings& SharedPriceSettings();
+    // The values of the price base: every key read from its section, a key
+    // that is absent at its start value; the prices carry the price factor.
+    static PriceBaseValues Read(const Halvorn::IniFile& priceBase);
+
+    // The values of the price base of the name in the record's
+    // configuration folder: made on the first call for that folder and name
+    // (once, under a lock, whatever the threads) and the same object,
+    // unchanged, at every later call of the run. They are made from opened
+    // when it is given (that price base, just read by the caller through
+    // Open), else from the file read here, which shows its error through
+    // ShowErrorBox when it cannot be read and then counts as empty: every
+    // value its start value.
+    static const PriceBaseValues& Of(const GlobalSettingsRecord& settings, const wxString& priceBaseName,
+                                     const Halvorn::IniFile* opened = nullptr);
+
+    // The price base of the name in the record's configuration folder, read
+    // now; one that cannot be read shows its error through ShowErrorBox and
+    // gives an empty one.
+    static std::unique_ptr<Halvorn::IniFile> Open(const GlobalSettingsRecord& settings, const wxString& priceBaseName);
+};

@@ -1,7 +1,0 @@
-#include "Panel/Prices/PriceSettings.h"
-
-TPreisSharedSettings& SharedPriceSettings()
-{
-    static TPreisSharedSettings settings;
-    return settings;
-}
