@@ -258,12 +258,12 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// Opens the session's manager, puts it at the outer size and place and
-// closes it, as the close box does; its size when it opened, or
-// wxDefaultSize when it did not open or close.
-wxSize OpenedAndClosedAt(DesignerScriptSession& session, const wxRect& at)
+// Opens the session's manager (null: one without a session), puts it at
+// the outer size and place and closes it, as the close box does; its size
+// when it opened, or wxDefaultSize when it did not open or close.
+wxSize OpenedAndClosedAt(DesignerScriptSession* session, const wxRect& at)
 {
-    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &session);
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), session);
     auto* frame = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
     if (frame == nullptr)
         return wxDefaultSize;
@@ -318,15 +318,43 @@ TEST_F(ScriptManager, EachSessionKeepsItsOwnDialogParentAndTheSizeItsManagerClos
     // closed at, the other session's first one at the default.
     const wxRect programPlace(40, 30, 420, 520);
     const wxRect otherPlace(130, 90, 360, 610);
-    const wxSize firstOpened = OpenedAndClosedAt(program, programPlace);
+    const wxSize firstOpened = OpenedAndClosedAt(&program, programPlace);
     ASSERT_NE(firstOpened, wxDefaultSize);
     EXPECT_EQ(firstOpened.y, 700);
-    EXPECT_EQ(OpenedAndClosedAt(other, otherPlace), firstOpened) << "nothing of the program's session";
-    EXPECT_EQ(OpenedAndClosedAt(program, programPlace), programPlace.GetSize());
-    EXPECT_EQ(OpenedAndClosedAt(other, otherPlace), otherPlace.GetSize());
+    EXPECT_EQ(OpenedAndClosedAt(&other, otherPlace), firstOpened) << "nothing of the program's session";
+    EXPECT_EQ(OpenedAndClosedAt(&program, programPlace), programPlace.GetSize());
+    EXPECT_EQ(OpenedAndClosedAt(&other, otherPlace), otherPlace.GetSize());
     EXPECT_EQ(program.ManagerSizes().closed.place, programPlace.GetPosition());
     EXPECT_EQ(other.ManagerSizes().closed.place, otherPlace.GetPosition());
     program.ManagerSizes() = programSizes;
+}
+
+TEST_F(ScriptManager, WithoutASessionItKeepsItsViewSizesItselfAndNothingForTheNext)
+{
+    fs::create_directories(folders_->User());
+    DesignerScriptSession& program = ScriptTest::DesignSession();
+    const ScriptingFrameSizes::Closed programClosed = program.ManagerSizes().closed;
+    wxWindow* const programParent = program.DialogParent();
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), nullptr);
+    frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+    ASSERT_NE(frame_, nullptr);
+    SettleSize(frame_);
+    EXPECT_EQ(program.DialogParent(), programParent) << "a manager without a session is no session's dialog parent";
+    wxCommandEvent toggle(wxEVT_BUTTON, Id::ViewButton);
+    frame_->OnButtonToggleEditorClick(toggle);
+    SettleSize(frame_);
+    EXPECT_EQ(frame_->GetSize().x, 900) << "the full view's width it kept when it opened compact";
+    frame_->Destroy();
+    frame_ = nullptr;
+    TestSupport::Settle();
+
+    const wxRect closedAt(50, 40, 440, 530);
+    const wxSize first = OpenedAndClosedAt(nullptr, closedAt);
+    ASSERT_NE(first, wxDefaultSize);
+    EXPECT_EQ(first.y, 700);
+    EXPECT_EQ(OpenedAndClosedAt(nullptr, closedAt), first) << "nothing kept for the next";
+    EXPECT_EQ(program.ManagerSizes().closed.size, programClosed.size);
+    EXPECT_EQ(program.ManagerSizes().closed.place, programClosed.place);
 }
 
 TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
