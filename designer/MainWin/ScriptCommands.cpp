@@ -5,7 +5,6 @@
 #include "MainWin/MainWin.h"
 #include "MainWin/ScriptButtonFile.h"
 #include "Scripting/DesignerScriptSession.h"
-#include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptHost.h"
 #include "Scripting/ScriptRunUndo.h"
 #include "Scripting/ScriptingFrame.h"
@@ -29,6 +28,8 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 void ScriptCommands::BindActions(ActionBindings& bindings)
 {
@@ -81,9 +82,11 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
     const std::shared_ptr<DesignerScriptSession> session = frame_.GetScriptSession();
     Scripting::ScriptEnv_JS* environment = session != nullptr ? session->Environment() : nullptr;
     if (ReadScriptButtonFile(path, text) && environment != nullptr) {
-        // Its dialogs open over the main window for the run.
-        wxWindow* const parent = GetScriptDialogParent();
-        SetScriptDialogParent(&frame_);
+        // Its dialogs open over the main window for the run; then over the
+        // window they opened over before, unless that was destroyed
+        // meanwhile.
+        const wxWeakRef<wxWindow> parent = session->DialogParent();
+        session->SetDialogParent(&frame_);
         ScriptRunUndo undo(*session);
         try {
             Scripting::Script_JS compiled(*environment, text);
@@ -92,7 +95,7 @@ void ScriptCommands::OnToolScriptClick(wxCommandEvent& event)
             wxLogError("Error: %s", error.Message());
         }
         undo.Finish();
-        SetScriptDialogParent(parent);
+        session->SetDialogParent(parent.get());
     }
     if (frame_.ActiveCanvas() != nullptr)
         frame_.ActiveCanvas()->Refresh(true);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
@@ -33,14 +34,8 @@ void PopUpOnBar(StatusBar& bar, wxMenu& menu, const wxPoint& where)
 
 } // namespace
 
-StatusBar::MenuOpener& StatusBar::Opener()
-{
-    static MenuOpener opener = &PopUpOnBar;
-    return opener;
-}
-
 StatusBar::StatusBar(MainFrame& frame, wxWindowID id)
-    : wxStatusBar(&frame, id, wxSTB_DEFAULT_STYLE, "statusBar"), frame_(frame)
+    : wxStatusBar(&frame, id, wxSTB_DEFAULT_STYLE, "statusBar"), frame_(frame), opener_(&PopUpOnBar)
 {
     SetFieldsCount(5);
     CreateGridMenu();
@@ -209,8 +204,13 @@ void StatusBar::ClickField(int field)
         return;
     wxRect rect;
     GetFieldRect(field, rect);
-    Opener()(*this, field == GridField ? *gridMenu_ : *unitsMenu_, rect.GetTopLeft());
+    opener_(*this, field == GridField ? *gridMenu_ : *unitsMenu_, rect.GetTopLeft());
     HighlightField(-1);
+}
+
+void StatusBar::SetMenuOpener(MenuOpener opener)
+{
+    opener_ = opener ? std::move(opener) : MenuOpener(&PopUpOnBar);
 }
 
 void StatusBar::OnMouseLeave(wxMouseEvent&)

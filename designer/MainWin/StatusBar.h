@@ -8,6 +8,8 @@
 // bar is inactive: nothing is raised and clicks open nothing.
 #pragma once
 
+#include <functional>
+
 #include <wx/bitmap.h>
 #include <wx/statusbr.h>
 
@@ -70,10 +72,12 @@ public:
     // click into it does; nothing while inactive or for another field.
     void ClickField(int field);
 
-    // The popup that ClickField shows; the default pops the menu up on the
-    // bar. Tests replace it to see which menu opens.
-    using MenuOpener = void (*)(StatusBar& bar, wxMenu& menu, const wxPoint& where);
-    static MenuOpener& Opener();
+    // What ClickField does with the field's menu: the toolkit's popup of
+    // the menu on the bar at the point, unless another one is set.
+    using MenuOpener = std::function<void(StatusBar& bar, wxMenu& menu, const wxPoint& where)>;
+    // Makes the opener this bar's (the tests see so which menu opens); an
+    // empty one puts the toolkit's popup back.
+    void SetMenuOpener(MenuOpener opener);
 
     // Shows the hint in the colour, in the hint field, ending in an ellipsis
     // where the field is too narrow for it (the whole hint the label's tip;
@@ -107,4 +111,5 @@ private:
     bool inactive_ = true;
     wxBitmap arrow_;
     int highlighted_ = -1;
+    MenuOpener opener_;
 };

@@ -3,6 +3,8 @@
 #include "Panel/Platte.h"
 #include "Scripting/FrontpanelExt.h"
 
+#include <wx/window.h>
+
 DesignerScriptSession::DesignerScriptSession(const GlobalSettingsRecord& programSettings)
     : Scripting::ScriptSession(programSettings)
 {
@@ -55,4 +57,9 @@ void DesignerScriptSession::ForgetScriptCanvas(const ScriptHost* canvas)
     auto* handle = dynamic_cast<Halvorn::Scripting::FrontpanelExt*>(CurrentFrontpanel().get());
     if (handle != nullptr && handle->canvas == canvas)
         handle->canvas = nullptr;
+}
+
+void DesignerScriptSession::SetDialogParent(wxWindow* parent)
+{
+    dialogParent_ = parent;
 }

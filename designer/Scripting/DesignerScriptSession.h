@@ -4,15 +4,21 @@
 // sets and clears again when it goes. The script windows, the tool server,
 // the canvases and the session's hooks reach the open canvases, the page
 // titles and the web-shop client through it, so that two sessions (two
-// main windows, two tests) never see each other's windows.
+// main windows, two tests) never see each other's windows. It holds as well
+// the window its scripts' dialogs open over and what its script managers
+// keep of their size and place from one window to the next.
 #pragma once
 
 #include "Scripting/Facade/ScriptSession.h"
 #include "Scripting/ScriptHost.h"
+#include "Scripting/ScriptingFrameSizes.h"
 
 #include <memory>
 
 #include <wx/string.h>
+#include <wx/weakref.h>
+
+class wxWindow;
 
 namespace Halvorn::PWCore {
 class Platte;
@@ -48,8 +54,21 @@ public:
     // and its name stay, a script may still hold the panel).
     void ForgetScriptCanvas(const ScriptHost* canvas);
 
+    // The window the session's script dialogs open over: the last one set,
+    // null before any, after a null one and once that window is destroyed.
+    wxWindow* DialogParent() const { return dialogParent_.get(); }
+    // Makes the window (null: none) the one the dialogs open over.
+    void SetDialogParent(wxWindow* parent);
+
+    // The sizes and place the session's script managers keep from one
+    // window to the next (ScriptingFrame::Open and the view switch read
+    // and write them).
+    ScriptingFrameSizes& ManagerSizes() { return managerSizes_; }
+
 private:
     ScriptHostWindow hostWindow_;
+    wxWeakRef<wxWindow> dialogParent_;
+    ScriptingFrameSizes managerSizes_;
 };
 
 // A script editor of the session got (false) or lost (true) the keyboard

@@ -7,6 +7,9 @@
 #include "Scripting/ScriptDialog.h"
 
 #include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
 
 void InstallScriptHooks(DesignerScriptSession& session)
 {
@@ -26,7 +29,9 @@ void InstallScriptHooks(DesignerScriptSession& session)
     };
     hooks.OrderSetRemark = [&settings](const wxString& remark) { OrderSetRemark(settings, remark); };
     hooks.OrderProcessQueue = [&session] { OrderProcessQueue(session); };
-    hooks.Dialog = ShowScriptDialog;
+    hooks.Dialog = [&session](const wxString& title, std::vector<Scripting::Dlgelem>& records) {
+        return ShowScriptDialog(session.DialogParent(), title, records);
+    };
     hooks.AddFrontpanel = [&session](const std::shared_ptr<Scripting::Frontpanel>& handle) {
         return Halvorn::Scripting::AddFrontpanel(session, handle);
     };

@@ -27,12 +27,6 @@ using Scripting::Dlgelem;
 
 namespace {
 
-wxWindow*& DialogParent()
-{
-    static wxWindow* parent = nullptr;
-    return parent;
-}
-
 // A number of a record cut toward zero.
 int Cut(double value)
 {
@@ -435,7 +429,7 @@ void ScriptDialog::OnDlgButton(wxCommandEvent& event)
 
 } // namespace Halvorn::Scripting
 
-std::int32_t ShowScriptDialog(const wxString& title, std::vector<Dlgelem>& records)
+std::int32_t ShowScriptDialog(wxWindow* parent, const wxString& title, std::vector<Dlgelem>& records)
 {
     wxSize size(600, 400);
     for (const Dlgelem& record : records)
@@ -443,8 +437,7 @@ std::int32_t ShowScriptDialog(const wxString& title, std::vector<Dlgelem>& recor
             size = wxSize(Cut(record.num1), Cut(record.num2));
             break;
         }
-    auto* window =
-        new Halvorn::Scripting::ScriptDialog(DialogParent(), title.empty() ? _("Scriptdialog") : title, size);
+    auto* window = new Halvorn::Scripting::ScriptDialog(parent, title.empty() ? _("Scriptdialog") : title, size);
     struct Destroyer {
         wxWindow* window;
         ~Destroyer() { window->Destroy(); }
@@ -464,16 +457,6 @@ std::int32_t ShowScriptDialog(const wxString& title, std::vector<Dlgelem>& recor
     if (code != 0)
         ReadBack(records);
     return code;
-}
-
-void SetScriptDialogParent(wxWindow* parent)
-{
-    DialogParent() = parent;
-}
-
-wxWindow* GetScriptDialogParent()
-{
-    return DialogParent();
 }
 
 double GetControllerValue(wxWindow* window)

@@ -53,7 +53,7 @@ inline constexpr int ScriptDialogFirstSliderId = 20100;
 inline constexpr int ScriptDialogButtonIdBase = 20000;
 
 // The dialog hook of the scripts: builds the dialog of the title ("Scriptdialog"
-// when empty) and the records over the dialog parent, shows it modally and
+// when empty) and the records over the parent (null: none), shows it modally and
 // gives the code that ended it: a button's number, 0 for Escape, or 5101
 // (the toolkit's cancel code) for the close box. The records are laid out as if framed by
 // one more box; the ones a control was made for get it in control, and
@@ -61,11 +61,7 @@ inline constexpr int ScriptDialogButtonIdBase = 20000;
 // Scripting::ScriptError "Superfluous EndBox." for an EndBox with no box
 // open (the window is not shown then). The records themselves are not
 // added to, so that the same list shows the same dialog again.
-std::int32_t ShowScriptDialog(const wxString& title, std::vector<Scripting::Dlgelem>& records);
-
-// The window script dialogs open over; null (the default) for none.
-void SetScriptDialogParent(wxWindow* parent);
-wxWindow* GetScriptDialogParent();
+std::int32_t ShowScriptDialog(wxWindow* parent, const wxString& title, std::vector<Scripting::Dlgelem>& records);
 
 // A controller's value: a check box 1 when checked and 0 when not, a radio
 // box or a drop-down choice its selected index (-1 for none), any other

@@ -5,7 +5,6 @@
 
 #include "Scripting/DesignerScriptSession.h"
 #include "Scripting/ScriptCollection.h"
-#include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptPastePad.h"
 #include "Scripting/ScriptingFrameIds.h"
 #include "dlgOther/Common/DialogHost.h"
@@ -60,25 +59,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// The sizes the view switch keeps for the program, not per window.
-struct StoredViewSizes {
-    std::int32_t frameWidth = 0;
-    std::int32_t frameHeight = 0;
-    std::int32_t leftWidth = 0;
-    std::int32_t leftHeight = 0;
-    std::int32_t sash = 0;
-};
-StoredViewSizes storedSizes;
-
-// The size and place of the window last closed and whether it showed the
-// full view: the next window opens with them.
-struct ClosedWindowSize {
-    wxSize size;
-    bool full = false;
-    wxPoint place;
-};
-ClosedWindowSize closedSize;
-
 const char* const Keywords =
     "break export return case for switch comment function this continue if typeof default import var delete in "
     "void do label while else new with abstract implements protected boolean instanceOf public byte int short char "
@@ -117,12 +97,6 @@ ScriptingFrame::ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScr
     Create(parent, id, title, pos, size, style);
 }
 
-ScriptingFrame::~ScriptingFrame()
-{
-    if (GetScriptDialogParent() == this)
-        SetScriptDialogParent(nullptr);
-}
-
 void ScriptingFrame::Init()
 {
     normalStyle_ = wxTextAttr(wxColour(0, 0, 0), wxColour(255, 255, 255));
@@ -132,7 +106,13 @@ void ScriptingFrame::Init()
     m_currentIndex = -1;
     m_scriptEditable = false;
     m_scriptTime = wxDateTime::UNow();
-    SetScriptDialogParent(this);
+    if (session_ != nullptr)
+        session_->SetDialogParent(this);
+}
+
+ScriptingFrameSizes& ScriptingFrame::KeptSizes()
+{
+    return session_ != nullptr ? session_->ManagerSizes() : ownSizes_;
 }
 
 bool ScriptingFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -165,16 +145,19 @@ void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings
         existing->Raise();
         return;
     }
-    // Where the last window was closed, when that is still on a display.
-    const bool placed = closedSize.size.x > 0 && wxDisplay::GetFromPoint(closedSize.place) != wxNOT_FOUND;
+    // Where the session's last window was closed, when that is still on a
+    // display; without a session nothing was kept.
+    const ScriptingFrameSizes::Closed closed =
+        session != nullptr ? session->ManagerSizes().closed : ScriptingFrameSizes::Closed();
+    const bool placed = closed.size.x > 0 && wxDisplay::GetFromPoint(closed.place) != wxNOT_FOUND;
     auto* frame = new ScriptingFrame(
         settings, session, parent, WinId::ScriptManager, ScriptUiText("Platewright Scripting"),
-        placed ? closedSize.place : wxDefaultPosition, wxSize(900, 700),
+        placed ? closed.place : wxDefaultPosition, wxSize(900, 700),
         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX | wxRESIZE_BORDER, dialogs);
     // The window manager may put it where it likes: it is asked to move it
     // there once it has placed it.
     if (placed)
-        KeepPlaceAskedFor(frame, closedSize.place);
+        KeepPlaceAskedFor(frame, closed.place);
     frame->Show();
     // Not from inside a yield (a script's run), where yielding again is
     // refused.
@@ -186,15 +169,16 @@ void ScriptingFrame::Open(wxWindow* parent, const GlobalSettingsRecord& settings
     // The size the user left the last window at comes back (the height the
     // two views share, the width of the view it showed), never below the
     // least that shows the title and the controls.
-    if (closedSize.size.x > 0) {
+    if (closed.size.x > 0) {
         const wxSize least = frame->CompactMinimum();
-        const int height = std::max(closedSize.size.y, least.y);
-        if (closedSize.full) {
-            storedSizes.frameWidth = std::max(closedSize.size.x, least.x);
-            storedSizes.frameHeight = height;
+        const int height = std::max(closed.size.y, least.y);
+        if (closed.full) {
+            ScriptingFrameSizes::View& view = frame->KeptSizes().view;
+            view.frameWidth = std::max(closed.size.x, least.x);
+            view.frameHeight = height;
             frame->SetSize(frame->GetSize().x, height);
         } else {
-            frame->SetSize(std::max(closedSize.size.x, least.x), height);
+            frame->SetSize(std::max(closed.size.x, least.x), height);
         }
     }
 }
@@ -411,20 +395,21 @@ void ScriptingFrame::OnButtonToggleEditorClick(wxCommandEvent&)
     // size to come back to: the window never shrinks to its title bar.
     const wxSize least = CompactMinimum();
     SetMinSize(least);
+    ScriptingFrameSizes::View& view = KeptSizes().view;
     if (editorSplitter_->IsShown()) {
         const wxSize frame = GetSize();
         const wxSize left = leftPanel_->GetSize();
-        storedSizes = {std::max(frame.x, least.x), frame.y >= least.y ? frame.y : 700, left.x, left.y,
-                       mainSplitter_->GetSashPosition()};
+        view = {std::max(frame.x, least.x), frame.y >= least.y ? frame.y : 700, left.x, left.y,
+                mainSplitter_->GetSashPosition()};
         mainSplitter_->Unsplit(editorSplitter_);
-        SetSize(std::max(storedSizes.leftWidth, least.x), storedSizes.frameHeight);
+        SetSize(std::max(view.leftWidth, least.x), view.frameHeight);
         descriptionPanel_->Show(true);
         viewButton_->SetLabel(">>");
     } else {
         mainSplitter_->SplitVertically(leftPanel_, editorSplitter_, 0);
-        SetSize(std::max(storedSizes.frameWidth, least.x), std::max(GetSize().y, least.y));
-        leftPanel_->SetSize(storedSizes.leftWidth, storedSizes.leftHeight);
-        mainSplitter_->SetSashPosition(storedSizes.sash, true);
+        SetSize(std::max(view.frameWidth, least.x), std::max(GetSize().y, least.y));
+        leftPanel_->SetSize(view.leftWidth, view.leftHeight);
+        mainSplitter_->SetSashPosition(view.sash, true);
         descriptionPanel_->Show(false);
         viewButton_->SetLabel("<<");
     }
@@ -510,7 +495,7 @@ void ScriptingFrame::OnCloseWindow(wxCloseEvent& event)
     ReportScriptEditorFocus(session_, true);
     if (AskSaveChanges()) {
         if (!IsMaximized() && !IsIconized())
-            closedSize = {GetSize(), editorSplitter_->IsShown(), GetPosition()};
+            KeptSizes().closed = {GetSize(), editorSplitter_->IsShown(), GetPosition()};
         event.Skip();
         return;
     }

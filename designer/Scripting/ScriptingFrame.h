@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Scripting/ConsoleHistory.h"
+#include "Scripting/ScriptingFrameSizes.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     // the window: its script folders, language and administrator mode),
     // running its scripts in the session (which must outlive the window;
     // null: nothing runs), whose host window its editors report their focus
-    // to; Create must follow.
+    // to and whose script dialogs open over it from now on (the session
+    // forgets it when it is destroyed); Create must follow.
     ScriptingFrame(const GlobalSettingsRecord& settings, DesignerScriptSession* session);
     // The window with its controls on the program's settings record and the
     // session, centred over its parent, not yet shown. Its help button opens
@@ -54,17 +56,15 @@ public:
                    wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxSize(900, 700), long style = wxDEFAULT_FRAME_STYLE,
                    const DialogHost* dialogs = nullptr);
-    // Ends the window's registration as the parent of script dialogs when
-    // it still names this window.
-    ~ScriptingFrame() override;
-
     // The main window's command: raises the script manager when one exists;
     // otherwise makes one over the parent ("Platewright Scripting", 900 x
     // 700), shows it, lets pending events happen once and switches it to
-    // the compact view, at the size the last window closed had (never below
-    // the least that shows its title and controls). A new one is made on
-    // the program's settings record, the session and the dialogs' host
-    // (null: no help).
+    // the compact view, at the size and place the session's last window
+    // closed had (never below the least that shows its title and
+    // controls; without a session, or before any closed, at 900 x 700
+    // where the window manager puts it). A new one is made on the
+    // program's settings record, the session and the dialogs' host (null:
+    // no help).
     static void Open(wxWindow* parent, const GlobalSettingsRecord& settings, DesignerScriptSession* session,
                      const DialogHost* dialogs = nullptr);
 
@@ -180,6 +180,12 @@ private:
     const GlobalSettingsRecord& settings_;
     DesignerScriptSession* const session_;
     const DialogHost* dialogs_ = nullptr;
+    // The sizes a window without a session keeps for its own view switch.
+    ScriptingFrameSizes ownSizes_;
+
+    // The session's kept sizes and place; without a session the window's
+    // own, which no other window sees.
+    ScriptingFrameSizes& KeptSizes();
 
     void Init();
     void CreateControls();

@@ -8,12 +8,15 @@
 
 #include "dlgOther/Common/CommandIds.h"
 
+#include "Panel/Model/PanelSettings.h"
 #include "Panel/Platte.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/menu.h>
 #include <gtk/gtk.h>
@@ -25,20 +28,18 @@ using TestSupport::TestSettingsStore;
 
 namespace {
 
-// Records which menu a click opens instead of popping it up.
+// Records which menu a click into the bar opens instead of popping it up,
+// as long as it lives; then the bar has the toolkit's popup again.
 struct RecordedPopups {
-    RecordedPopups() : previous(StatusBar::Opener())
+    explicit RecordedPopups(StatusBar& on) : bar(on)
     {
-        opened().clear();
-        StatusBar::Opener() = [](StatusBar&, wxMenu& menu, const wxPoint&) { opened().push_back(&menu); };
+        bar.SetMenuOpener([this](StatusBar&, wxMenu& menu, const wxPoint&) { opened.push_back(&menu); });
     }
-    ~RecordedPopups() { StatusBar::Opener() = previous; }
-    static std::vector<wxMenu*>& opened()
-    {
-        static std::vector<wxMenu*> menus;
-        return menus;
-    }
-    StatusBar::MenuOpener previous;
+    ~RecordedPopups() { bar.SetMenuOpener({}); }
+    RecordedPopups(const RecordedPopups&) = delete;
+    RecordedPopups& operator=(const RecordedPopups&) = delete;
+    StatusBar& bar;
+    std::vector<wxMenu*> opened;
 };
 
 int CheckedGridEntry(const StatusBar& bar)
@@ -131,15 +132,15 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
 {
     const TestSettingsStore store;
     const AdminLevel admin(0);
-    const RecordedPopups popups;
     const ShownMainFrame frame(store);
     StatusBar* bar = frame->GetStatusBarOfFrame();
+    RecordedPopups popups(*bar);
     EXPECT_TRUE(bar->IsInactive());
     EXPECT_EQ(bar->GetStatusText(StatusBar::GridField), "");
     EXPECT_EQ(bar->GetStatusText(StatusBar::UnitField), "");
     bar->ClickField(StatusBar::GridField);
     bar->ClickField(StatusBar::UnitField);
-    EXPECT_TRUE(RecordedPopups::opened().empty());
+    EXPECT_TRUE(popups.opened.empty());
 
     AddPage(*frame.get(), "a.plw", false);
     frame->UpdateCommandStates();
@@ -147,7 +148,7 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
     bar->ClickField(StatusBar::GridField);
     bar->ClickField(StatusBar::UnitField);
     bar->ClickField(StatusBar::ExtentField);
-    EXPECT_EQ(RecordedPopups::opened(), (std::vector<wxMenu*>{bar->GetGridMenu(), bar->GetUnitsMenu()}));
+    EXPECT_EQ(popups.opened, (std::vector<wxMenu*>{bar->GetGridMenu(), bar->GetUnitsMenu()}));
     EXPECT_EQ(bar->GetHighlightedField(), -1);
 
     // A picture of the bar with its grid field raised, as under the pointer.
@@ -161,6 +162,52 @@ TEST(StatusBar, BeforeAnyDocumentTheFieldsAreEmptyAndClicksOpenNothing)
     EXPECT_TRUE(bar->IsInactive());
     EXPECT_EQ(bar->GetStatusText(StatusBar::GridField), "Gitter: ");
     EXPECT_EQ(bar->GetStatusText(StatusBar::UnitField), "");
+}
+
+TEST(StatusBar, EachBarOpensItsMenusThroughItsOwnOpener)
+{
+    const TestSettingsStore store;
+    const AdminLevel admin(0);
+    const ShownMainFrame frame(store);
+    AddPage(*frame.get(), "a.plw", false);
+    frame->UpdateCommandStates();
+    StatusBar* bar = frame->GetStatusBarOfFrame();
+    auto* other = new StatusBar(*frame.get(), wxID_ANY);
+    const Halvorn::PWCore::PanelSettings view;
+    other->UpdateGridAndUnit(&view);
+    {
+        RecordedPopups onBar(*bar);
+        RecordedPopups onOther(*other);
+        bar->ClickField(StatusBar::GridField);
+        other->ClickField(StatusBar::UnitField);
+        EXPECT_EQ(onBar.opened, std::vector<wxMenu*>{bar->GetGridMenu()});
+        EXPECT_EQ(onOther.opened, std::vector<wxMenu*>{other->GetUnitsMenu()});
+    }
+    other->Destroy();
+    TestSupport::Settle();
+
+    // Without an opener of its own again the bar pops the menu up itself;
+    // it is closed once it shows.
+    struct Shown {
+        wxMenu* menu;
+        bool seen = false;
+        bool visible = false;
+    } shown{bar->GetGridMenu()};
+    const guint timeout = g_timeout_add(
+        400,
+        [](gpointer data) -> gboolean {
+            auto* popup = static_cast<Shown*>(data);
+            popup->seen = true;
+            popup->visible = gtk_widget_get_visible(popup->menu->m_menu);
+            gtk_menu_popdown(GTK_MENU(popup->menu->m_menu));
+            return G_SOURCE_REMOVE;
+        },
+        &shown);
+    bar->ClickField(StatusBar::GridField);
+    if (!shown.seen)
+        g_source_remove(timeout);
+    EXPECT_TRUE(shown.seen) << "no menu popped up";
+    EXPECT_TRUE(shown.visible);
 }
 
 TEST(StatusBar, HighlightingRaisesOnlyTheUnitAndGridFields)
@@ -177,25 +224,27 @@ TEST(StatusBar, HighlightingRaisesOnlyTheUnitAndGridFields)
     }
 }
 
-// Pops the menu up for real and, once it is on the screen, saves a picture
-// of the whole screen and closes the menu again.
+// Pops the bar's menus up for real and, once one is on the screen, saves a
+// picture of the whole screen to the path and closes the menu again, as
+// long as it lives; then the bar has the toolkit's popup again.
 struct PicturedPopups {
-    PicturedPopups() : previous(StatusBar::Opener())
+    PicturedPopups(StatusBar& on, std::string picture) : bar(on), path(std::move(picture))
     {
-        StatusBar::Opener() = [](StatusBar& bar, wxMenu& menu, const wxPoint& where) {
-            shown() = false;
-            const guint timeout = g_timeout_add(400, &PicturedPopups::Capture, &menu);
-            bar.PopupMenu(&menu, where);
-            if (!captured())
+        bar.SetMenuOpener([this](StatusBar& on, wxMenu& menu, const wxPoint& where) {
+            shown = false;
+            this->menu = &menu;
+            const guint timeout = g_timeout_add(400, &PicturedPopups::Capture, this);
+            on.PopupMenu(&menu, where);
+            if (!captured)
                 g_source_remove(timeout);
-        };
+        });
     }
-    ~PicturedPopups() { StatusBar::Opener() = previous; }
     static gboolean Capture(gpointer data)
     {
-        auto* menu = static_cast<wxMenu*>(data);
-        captured() = true;
-        shown() = gtk_widget_get_visible(menu->m_menu);
+        auto* self = static_cast<PicturedPopups*>(data);
+        wxMenu* menu = self->menu;
+        self->captured = true;
+        self->shown = gtk_widget_get_visible(menu->m_menu);
         // The main window and the menu beside or over it.
         wxWindow* main =
             menu->GetInvokingWindow() != nullptr ? wxGetTopLevelParent(menu->GetInvokingWindow()) : nullptr;
@@ -209,33 +258,21 @@ struct PicturedPopups {
         GdkWindow* root = gdk_get_default_root_window();
         area.Intersect(wxRect(0, 0, gdk_window_get_width(root), gdk_window_get_height(root)));
         GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, area.x, area.y, area.width, area.height);
-        saved() = picture != nullptr && gdk_pixbuf_save(picture, path().c_str(), "png", nullptr, nullptr);
+        self->saved = picture != nullptr && gdk_pixbuf_save(picture, self->path.c_str(), "png", nullptr, nullptr);
         if (picture != nullptr)
             g_object_unref(picture);
         gtk_menu_popdown(GTK_MENU(menu->m_menu));
         return G_SOURCE_REMOVE;
     }
-    static std::string& path()
-    {
-        static std::string value;
-        return value;
-    }
-    static bool& captured()
-    {
-        static bool value = false;
-        return value;
-    }
-    static bool& shown()
-    {
-        static bool value = false;
-        return value;
-    }
-    static bool& saved()
-    {
-        static bool value = false;
-        return value;
-    }
-    StatusBar::MenuOpener previous;
+    ~PicturedPopups() { bar.SetMenuOpener({}); }
+    PicturedPopups(const PicturedPopups&) = delete;
+    PicturedPopups& operator=(const PicturedPopups&) = delete;
+    StatusBar& bar;
+    std::string path;
+    wxMenu* menu = nullptr;
+    bool captured = false;
+    bool shown = false;
+    bool saved = false;
 };
 
 TEST(StatusBar, APictureOfTheGridMenuOpenAboveTheBar)
@@ -246,12 +283,12 @@ TEST(StatusBar, APictureOfTheGridMenuOpenAboveTheBar)
     AddPage(*frame.get(), "a.plw", false);
     frame->UpdateCommandStates();
     TestSupport::Settle();
-    const PicturedPopups popups;
-    PicturedPopups::path() = std::string(PW_SCREENSHOT_DIR) + "/designer-status-bar-grid-menu.png";
+    PicturedPopups popups(*frame->GetStatusBarOfFrame(),
+                          std::string(PW_SCREENSHOT_DIR) + "/designer-status-bar-grid-menu.png");
     frame->GetStatusBarOfFrame()->ClickField(StatusBar::GridField);
-    EXPECT_TRUE(PicturedPopups::captured());
-    EXPECT_TRUE(PicturedPopups::shown());
-    EXPECT_TRUE(PicturedPopups::saved());
+    EXPECT_TRUE(popups.captured);
+    EXPECT_TRUE(popups.shown);
+    EXPECT_TRUE(popups.saved);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 // Message boxes and dialogs are answered through the toolkit's modal hook.
 #include "Scripting/ScriptingFrame.h"
 
+#include "Scripting/DesignerScriptSession.h"
+#include "Scripting/InstallScriptHooks.h"
 #include "Scripting/ScriptCollection.h"
-#include "Scripting/ScriptDialog.h"
 #include "Scripting/ScriptingFrameIds.h"
+#include "Scripting/ScriptingFrameSizes.h"
 
 #include "GuiTestSupport.h"
 #include "LogRecorder.h"
@@ -20,6 +22,8 @@
 #include "WindowManager.h"
 
 #include "Scripting/Engine/ScriptEngine.h"
+#include "Scripting/Facade/DialogData.h"
+#include "Scripting/Facade/ScriptHooks.h"
 #include "TestScriptSession.h"
 #include "TestSettings.h"
 
@@ -37,6 +41,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/settings.h>
@@ -213,7 +218,7 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     EXPECT_TRUE(frame_->GetEditor()->GetReadOnly());
     EXPECT_EQ(frame_->GetEditor()->GetMarginWidth(0), 40);
     EXPECT_EQ(frame_->FindWindow(Id::Reload)->GetLabel(), wxString(wxUniChar(0x21BB)));
-    EXPECT_EQ(GetScriptDialogParent(), frame_);
+    EXPECT_EQ(ScriptTest::DesignSession().DialogParent(), frame_);
 
     ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), &ScriptTest::DesignSession());
     EXPECT_EQ(wxWindow::FindWindowById(10324), frame_);
@@ -231,7 +236,125 @@ TEST_F(ScriptManager, OpensCompactAndSwitchesToTheFullView)
     frame_->Destroy();
     frame_ = nullptr;
     TestSupport::Settle();
-    EXPECT_EQ(GetScriptDialogParent(), nullptr) << "a destroyed window is no dialog parent";
+    EXPECT_EQ(ScriptTest::DesignSession().DialogParent(), nullptr) << "a destroyed window is no dialog parent";
+}
+
+namespace {
+
+// Answers every script dialog at its entry with the code 7, unshown, and
+// keeps the window each was to open over.
+class DialogParents : public wxModalDialogHook {
+public:
+    DialogParents() { Register(); }
+    ~DialogParents() override { Unregister(); }
+    std::vector<wxWindow*> parents;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        parents.push_back(dialog->GetParent());
+        return 7;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Opens the session's manager (null: one without a session), puts it at
+// the outer size and place and closes it, as the close box does; its size
+// when it opened, or wxDefaultSize when it did not open or close.
+wxSize OpenedAndClosedAt(DesignerScriptSession* session, const wxRect& at)
+{
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), session);
+    auto* frame = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+    if (frame == nullptr)
+        return wxDefaultSize;
+    SettleSize(frame);
+    const wxSize opened = frame->GetSize();
+    frame->SetSize(at);
+    SettleSize(frame);
+    frame->Close();
+    for (int i = 0; i < 20 && wxWindow::FindWindowById(10324) != nullptr; ++i) {
+        TestSupport::Settle();
+        wxMilliSleep(10);
+    }
+    return wxWindow::FindWindowById(10324) == nullptr ? opened : wxDefaultSize;
+}
+
+} // namespace
+
+TEST_F(ScriptManager, EachSessionKeepsItsOwnDialogParentAndTheSizeItsManagerClosedAt)
+{
+    fs::create_directories(folders_->User());
+    DesignerScriptSession& program = ScriptTest::DesignSession();
+    const ScriptingFrameSizes programSizes = program.ManagerSizes();
+    program.ManagerSizes() = ScriptingFrameSizes();
+    DesignerScriptSession other(PanelTest::TestSettings());
+    InstallScriptHooks(other);
+
+    // A manager of each session: each session's dialogs open over its own.
+    Open();
+    EXPECT_EQ(program.DialogParent(), frame_);
+    EXPECT_EQ(other.DialogParent(), nullptr);
+    auto* otherFrame = new ScriptingFrame(PanelTest::TestSettings(), &other, nullptr, wxID_ANY, "Other Scripting",
+                                          wxDefaultPosition, wxSize(900, 700), wxDEFAULT_FRAME_STYLE);
+    otherFrame->Show();
+    TestSupport::Settle();
+    EXPECT_EQ(program.DialogParent(), frame_);
+    EXPECT_EQ(other.DialogParent(), otherFrame);
+    {
+        const DialogParents shown;
+        std::vector<Scripting::Dlgelem> records;
+        EXPECT_EQ(other.Hooks().Dialog("Other", records), 7);
+        EXPECT_EQ(program.Hooks().Dialog("Program", records), 7);
+        EXPECT_EQ(shown.parents, (std::vector<wxWindow*>{otherFrame, frame_}));
+    }
+    otherFrame->Destroy();
+    frame_->Destroy();
+    frame_ = nullptr;
+    TestSupport::Settle();
+    EXPECT_EQ(other.DialogParent(), nullptr);
+    EXPECT_EQ(program.DialogParent(), nullptr);
+
+    // Each session's next manager opens at the size its own last one was
+    // closed at, the other session's first one at the default.
+    const wxRect programPlace(40, 30, 420, 520);
+    const wxRect otherPlace(130, 90, 360, 610);
+    const wxSize firstOpened = OpenedAndClosedAt(&program, programPlace);
+    ASSERT_NE(firstOpened, wxDefaultSize);
+    EXPECT_EQ(firstOpened.y, 700);
+    EXPECT_EQ(OpenedAndClosedAt(&other, otherPlace), firstOpened) << "nothing of the program's session";
+    EXPECT_EQ(OpenedAndClosedAt(&program, programPlace), programPlace.GetSize());
+    EXPECT_EQ(OpenedAndClosedAt(&other, otherPlace), otherPlace.GetSize());
+    EXPECT_EQ(program.ManagerSizes().closed.place, programPlace.GetPosition());
+    EXPECT_EQ(other.ManagerSizes().closed.place, otherPlace.GetPosition());
+    program.ManagerSizes() = programSizes;
+}
+
+TEST_F(ScriptManager, WithoutASessionItKeepsItsViewSizesItselfAndNothingForTheNext)
+{
+    fs::create_directories(folders_->User());
+    DesignerScriptSession& program = ScriptTest::DesignSession();
+    const ScriptingFrameSizes::Closed programClosed = program.ManagerSizes().closed;
+    wxWindow* const programParent = program.DialogParent();
+    ScriptingFrame::Open(nullptr, PanelTest::TestSettings(), nullptr);
+    frame_ = dynamic_cast<ScriptingFrame*>(wxWindow::FindWindowById(10324));
+    ASSERT_NE(frame_, nullptr);
+    SettleSize(frame_);
+    EXPECT_EQ(program.DialogParent(), programParent) << "a manager without a session is no session's dialog parent";
+    wxCommandEvent toggle(wxEVT_BUTTON, Id::ViewButton);
+    frame_->OnButtonToggleEditorClick(toggle);
+    SettleSize(frame_);
+    EXPECT_EQ(frame_->GetSize().x, 900) << "the full view's width it kept when it opened compact";
+    frame_->Destroy();
+    frame_ = nullptr;
+    TestSupport::Settle();
+
+    const wxRect closedAt(50, 40, 440, 530);
+    const wxSize first = OpenedAndClosedAt(nullptr, closedAt);
+    ASSERT_NE(first, wxDefaultSize);
+    EXPECT_EQ(first.y, 700);
+    EXPECT_EQ(OpenedAndClosedAt(nullptr, closedAt), first) << "nothing kept for the next";
+    EXPECT_EQ(program.ManagerSizes().closed.size, programClosed.size);
+    EXPECT_EQ(program.ManagerSizes().closed.place, programClosed.place);
 }
 
 TEST_F(ScriptManager, ClosedByTheTitleBarItReopensAtAUsableSize)
