@@ -252,6 +252,9 @@ private:
     wxFileName m_currentScript;
     wxDateTime m_scriptTime;
     bool m_scriptEditable = false;
+    // Set while the question about an external change shows: the box
+    // activates and focuses windows, whose handlers ask again.
+    bool checkingExternalChange_ = false;
     wxTextAttr normalStyle_;
     wxTextAttr infoStyle_;
     wxTextAttr errorStyle_;

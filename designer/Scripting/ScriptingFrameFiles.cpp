@@ -63,8 +63,6 @@ private:
     wxMBConv* old_;
 };
 
-bool checkingExternalChange = false;
-
 } // namespace
 
 wxString ScriptingFrame::BuildDescription(std::int32_t language) const
@@ -315,10 +313,9 @@ void ScriptingFrame::OnButtonRenameClick(wxCommandEvent&)
 
 void ScriptingFrame::CheckExternalChange()
 {
-    if (!m_currentScript.IsOk() || checkingExternalChange || editor_ == nullptr)
+    if (!m_currentScript.IsOk() || checkingExternalChange_ || editor_ == nullptr)
         return;
-    // The box activates and focuses windows, whose handlers come back here.
-    checkingExternalChange = true;
+    checkingExternalChange_ = true;
     const wxFileName file = CurrentScriptFile();
     if (file.FileExists()) {
         const wxDateTime changed = FileTime(file);
@@ -335,7 +332,7 @@ void ScriptingFrame::CheckExternalChange()
             }
         }
     }
-    checkingExternalChange = false;
+    checkingExternalChange_ = false;
 }
 
 void ScriptingFrame::OnGotoLine(int line)
