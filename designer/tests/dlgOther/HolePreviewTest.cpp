@@ -144,25 +144,32 @@ void TakePicture(const std::string& name, const std::function<void(wxDialog&)>& 
     host.panel = panel.panel;
     TestSupport::ModalRuns runs([&](wxDialog& dialog) {
         steps(dialog);
-        TestSupport::Settle();
-        dialog.Refresh();
         std::filesystem::create_directories(PW_SCREENSHOT_DIR);
         const std::string path = std::string(PW_SCREENSHOT_DIR) + "/dialog-hole-" + name + ".png";
-        EXPECT_TRUE(TestSupport::SaveWindowPicture(&dialog, path)) << path;
-        wxImage image;
-        ASSERT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_PNG));
-        // The material is drawn in its light grey.
-        wxWindow* preview = dialog.FindWindow(5013);
-        const wxPoint origin = preview->GetScreenPosition() - dialog.GetScreenPosition();
+        // The material is drawn in its light grey, once the dialog has been
+        // laid out and painted anew after the steps, as a person sees it a
+        // moment later.
         bool grey = false;
-        for (int y = 0; y < preview->GetSize().y && !grey; ++y)
-            for (int x = 0; x < preview->GetSize().x && !grey; ++x) {
-                const int px = origin.x + x;
-                const int py = origin.y + y;
-                if (px < image.GetWidth() && py < image.GetHeight())
-                    grey =
-                        image.GetRed(px, py) == 0xEE && image.GetGreen(px, py) == 0xEE && image.GetBlue(px, py) == 0xEE;
-            }
+        for (int attempt = 0; attempt < 20 && !grey; ++attempt) {
+            TestSupport::Settle();
+            dialog.Refresh();
+            TestSupport::Settle();
+            ASSERT_TRUE(TestSupport::SaveWindowPicture(&dialog, path)) << path;
+            wxImage image;
+            ASSERT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_PNG));
+            wxWindow* preview = dialog.FindWindow(5013);
+            const wxPoint origin = preview->GetScreenPosition() - dialog.GetScreenPosition();
+            for (int y = 0; y < preview->GetSize().y && !grey; ++y)
+                for (int x = 0; x < preview->GetSize().x && !grey; ++x) {
+                    const int px = origin.x + x;
+                    const int py = origin.y + y;
+                    if (px < image.GetWidth() && py < image.GetHeight())
+                        grey = image.GetRed(px, py) == 0xEE && image.GetGreen(px, py) == 0xEE &&
+                               image.GetBlue(px, py) == 0xEE;
+                }
+            if (!grey)
+                wxMilliSleep(50);
+        }
         EXPECT_TRUE(grey) << name;
         TestSupport::Press(dialog, wxID_CANCEL);
     });
