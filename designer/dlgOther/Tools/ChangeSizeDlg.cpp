@@ -197,11 +197,6 @@ int& hvnChangeSizeDlg::Anchor()
     return host_ != nullptr ? host_->Remembered().resizeAnchor : unhostedAnchor_;
 }
 
-int hvnChangeSizeDlg::GetAnchor()
-{
-    return Anchor();
-}
-
 wxString hvnChangeSizeDlg::AnchorImageName(int anchorCell, int cell)
 {
     const int dr = cell / 3 - anchorCell / 3;

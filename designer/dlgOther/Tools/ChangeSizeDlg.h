@@ -69,15 +69,13 @@ public:
     // hidden tool.
     void UpdateAnchorImages();
 
-    // The anchor: 0 to 8, row by row from the top left; the one last clicked
-    // in a dialog of the same dialogs' host, 4 (the centre) at first.
-    int GetAnchor();
     // The name of the image cell k shows for the anchor ("ArrowW", "Dot",
     // "Empty", ...).
     static wxString AnchorImageName(int anchor, int cell);
 
 private:
-    // The anchor kept for the next dialog: the host's, the dialog's own
+    // The anchor, 0 to 8 row by row from the top left, kept for the next
+    // dialog: the host's (4, the centre, at first), the dialog's own
     // without one.
     int& Anchor();
 

@@ -22,14 +22,10 @@
 namespace Expr {
 namespace {
 
-// A symbol whose value is itself and which cannot be redefined; never in a
-// scratch scope.
-Symbol* NewConstant(std::u16string_view name)
+// The symbol made a constant: its value is itself and it cannot be
+// redefined.
+Symbol* MadeConstant(Symbol* symbol)
 {
-    KeepScratch();
-    Symbol* symbol = New<Symbol>();
-    symbol->type = kSymbolType;
-    symbol->name = std::u16string(name);
     symbol->value = symbol;
     symbol->redefinable = 0;
     return symbol;
@@ -49,9 +45,9 @@ Context::Context(Stream* input, Stream* output, Stream* error, const BuiltinTabl
     // NIL and T exist once in the process: the first context made on any
     // thread makes them, exactly once; every context enters them as they are.
     static std::once_flag constantsMade;
-    std::call_once(constantsMade, [] {
-        NIL = NewConstant(u"NIL");
-        T = NewConstant(u"T");
+    std::call_once(constantsMade, [this] {
+        NIL = MadeConstant(Intern(u"NIL"));
+        T = MadeConstant(Intern(u"T"));
     });
     symbols_.emplace(NIL->name, NIL);
     symbols_.emplace(T->name, T);

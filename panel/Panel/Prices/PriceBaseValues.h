@@ -49,7 +49,6 @@ struct PriceValues {
 struct PriceBaseValues {
     wxString companyName;
     wxString currencyText = " EUR ";
-    wxString currencyFormat;
     // Value-added tax in 1/1000 percent; 0 or less: no gross prices.
     std::int32_t tax = -1;
     // PreisFaktor / 1000.
